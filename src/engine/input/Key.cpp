@@ -29,13 +29,9 @@ struct UsageRun {
 };
 
 constexpr UsageRun UsageRuns[] = {
-    {0x04, Key::A, Key::Backslash},
-    {0x33, Key::Semicolon, Key::Slash},
-    {0x3a, Key::F1, Key::F12},
-    {0x49, Key::Insert, Key::Up},
-    {0x58, Key::Return, Key::Return}, // The keypad's Enter.
-    {0xe0, Key::LeftControl, Key::LeftAlt},
-    {0xe4, Key::RightControl, Key::RightAlt},
+    {0x04, Key::A, Key::Backslash},         {0x33, Key::Semicolon, Key::Slash},       {0x3a, Key::F1, Key::F12},
+    {0x49, Key::Insert, Key::Up},           {0x58, Key::Return, Key::Return}, // The keypad's Enter.
+    {0xe0, Key::LeftControl, Key::LeftAlt}, {0xe4, Key::RightControl, Key::RightAlt},
 };
 
 } // namespace

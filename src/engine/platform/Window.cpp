@@ -55,7 +55,8 @@ Display DisplayOf(SDL_Window* window)
 
     // Projectors and virtual displays report sizes that no screen has.
     float reported = 0;
-    const bool believable = SDL_GetDisplayDPI(index, nullptr, &reported, nullptr) == 0 && reported > 70 && reported < 700;
+    const bool believable =
+        SDL_GetDisplayDPI(index, nullptr, &reported, nullptr) == 0 && reported > 70 && reported < 700;
     display.dotsPerInch = believable ? reported : display.dotsPerInch * PixelsPerPoint(window);
     return display;
 }
@@ -86,19 +87,11 @@ void PostInput(SDL_Window* window, const SDL_Event& event, Input& input)
         if (const Key key = KeyWithUsbUsage(event.key.keysym.scancode); key != Key::None)
             input.Post(KeyEvent{key, event.type == SDL_KEYDOWN});
         break;
-    case SDL_TEXTINPUT:
-        input.Post(TextEvent{event.text.text});
-        break;
-    case SDL_MOUSEMOTION:
-        PostMouseMove(window, event.motion.x, event.motion.y, input);
-        break;
+    case SDL_TEXTINPUT: input.Post(TextEvent{event.text.text}); break;
+    case SDL_MOUSEMOTION: PostMouseMove(window, event.motion.x, event.motion.y, input); break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        PostMouseButton(event.button, input);
-        break;
-    case SDL_MOUSEWHEEL:
-        input.Post(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}});
-        break;
+    case SDL_MOUSEBUTTONUP: PostMouseButton(event.button, input); break;
+    case SDL_MOUSEWHEEL: input.Post(WheelEvent{{event.wheel.preciseX, event.wheel.preciseY}}); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -162,9 +155,9 @@ Result<std::unique_ptr<Window>> Window::Open(const Settings& settings)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // The 3D view has render targets of its own.
 
-    native->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     settings.width, settings.height,
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    native->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (native->window)
         native->context = SDL_GL_CreateContext(native->window);
     if (!native->context)
