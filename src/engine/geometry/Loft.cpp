@@ -15,9 +15,9 @@ public:
     {
         for (int row = 0; row < along; ++row)
             for (int column = 0; column < across; ++column)
-                faceNormals.push_back(Cross(at(row + 1, column + 1) - at(row, column),
-                                            at(row, column + 1) - at(row + 1, column))
-                                          .Normalized());
+                faceNormals.push_back(
+                    Cross(at(row + 1, column + 1) - at(row, column), at(row, column + 1) - at(row + 1, column))
+                        .Normalized());
         us = fractions(across, [&](int column) { return at(rowCount / 2, column); });
         vs = fractions(along, [&](int row) { return at(row, rowLength / 2); });
     }

@@ -56,8 +56,8 @@ MeshData Box(Vector3 size, float bevel)
         const int second = (axis + 1) % 3, third = (axis + 2) % 3;
         const int a = 1 << axis, b = 1 << second, c = 1 << third;
         for (int side : {0, a})
-            addOutwardFace(mesh, {vertex(side, axis), vertex(side + b, axis), vertex(side + b + c, axis),
-                                  vertex(side + c, axis)});
+            addOutwardFace(
+                mesh, {vertex(side, axis), vertex(side + b, axis), vertex(side + b + c, axis), vertex(side + c, axis)});
         if (bevel > 0)
             for (int edge : {0, b, c, b + c})
                 addOutwardFace(mesh, {vertex(edge, second), vertex(edge + a, second), vertex(edge + a, third),
@@ -126,7 +126,8 @@ MeshData Lathe(std::span<const Vector2> profile, const LatheSettings& settings)
         return {};
     const bool closed = std::abs(settings.to - settings.from) >= 360;
     const int rowLength = settings.sides + (closed ? 0 : 1);
-    const float last = std::max(settings.from, settings.to), step = std::abs(settings.to - settings.from) / settings.sides;
+    const float last = std::max(settings.from, settings.to),
+                step = std::abs(settings.to - settings.from) / settings.sides;
     std::vector<Vector3> points;
     for (Vector2 point : profile) {
         for (int i = 0; i < rowLength; ++i) {
