@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// Colours at positions, blended linearly and held beyond the ends. Without stops it is white everywhere.
+class Gradient {
+public:
+    struct Stop {
+        float position = 0;
+        Color color;
+    };
+
+    Gradient() = default;
+    Gradient(std::initializer_list<Stop> stops);
+
+    /// Stops may come in any order; two at one position make a sharp edge.
+    void AddStop(float position, Color color);
+    std::span<const Stop> Stops() const { return stops; }
+
+    Color Evaluate(float position) const;
+
+private:
+    std::vector<Stop> stops;
+};
+
+} // namespace engine
