@@ -1,0 +1,150 @@
+#include "engine/storage/DiskFileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Closes its file.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    ~Descriptor()
+    {
+        if (IsOpen())
+            close(number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool IsOpen() const { return number >= 0; }
+    int Number() const { return number; }
+
+private:
+    int number;
+};
+
+Error cannot(std::string_view verb, const std::string& path, std::error_code reason = {errno, std::generic_category()})
+{
+    return Fail("cannot {} {}: {}", verb, path, reason.message());
+}
+
+bool writeAll(const Descriptor& file, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = write(file.Number(), content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+/// Makes a rename survive a power cut. Some file systems cannot sync a folder, and the file is whole either way.
+void syncFolder(const fs::path& folder)
+{
+    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.IsOpen())
+        fsync(opened.Number());
+}
+
+} // namespace
+
+bool DiskFileSystem::FileExists(const std::string& path)
+{
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    return type != fs::file_type::not_found && type != fs::file_type::directory;
+}
+
+bool DiskFileSystem::FolderExists(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+Result<std::vector<std::string>> DiskFileSystem::ListFiles(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code brokenLink;
+        if (entry->is_regular_file(brokenLink) && !entry->path().filename().string().starts_with('.'))
+            paths.push_back(entry->path().lexically_normal());
+    }
+    if (error && error != std::errc::no_such_file_or_directory)
+        return cannot("list", folder, error);
+    std::ranges::sort(paths);
+    return paths;
+}
+
+Result<std::string> DiskFileSystem::Read(const std::string& path)
+{
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen())
+        return cannot("read", path);
+
+    std::string content;
+    std::array<char, 16384> block;
+    while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
+        if (count > 0)
+            content.append(block.data(), static_cast<size_t>(count));
+        else if (errno != EINTR)
+            return cannot("read", path);
+    }
+    return content;
+}
+
+Status DiskFileSystem::Write(const std::string& path, std::string_view content)
+{
+    const fs::path folder = ("." / fs::path(path)).parent_path();
+    if (Status created = CreateFolder(folder); !created)
+        return created;
+
+    std::string staging = folder / ".staging-XXXXXX";
+    const Descriptor file(mkostemp(staging.data(), O_CLOEXEC));
+    if (!file.IsOpen())
+        return cannot("write", path);
+    if (!writeAll(file, content) || fsync(file.Number()) != 0 || rename(staging.c_str(), path.c_str()) != 0) {
+        const Error error = cannot("write", path);
+        unlink(staging.c_str());
+        return error;
+    }
+    syncFolder(folder);
+    return {};
+}
+
+Status DiskFileSystem::Move(const std::string& from, const std::string& to)
+{
+    if (rename(from.c_str(), to.c_str()) != 0)
+        return cannot("move", from);
+    return {};
+}
+
+Status DiskFileSystem::Delete(const std::string& path)
+{
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        return cannot("delete", path);
+    return {};
+}
+
+Status DiskFileSystem::CreateFolder(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error)
+        return cannot("create the folder", path, error);
+    return {};
+}
+
+} // namespace engine
