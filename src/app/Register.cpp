@@ -1,1 +1,6 @@
 #include "app/Register.h"
+
+void RegisterAllClasses(engine::ClassRegistry& classes)
+{
+    engine::RegisterEngineClasses(classes);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/content/Authored.h"
+
+namespace engine {
+
+/// Shared content: a mesh, a material, a sound, a list of presets. Hold one by `std::shared_ptr`; it is released
+/// with the last of them. In content, such a field is a name or a table written in place.
+///
+/// A class is read from a table like any other (see Fields), and a name means the Lua file that returns the table.
+/// A class that has a file format of its own declares `static Result<std::shared_ptr<Class>> Open(std::string_view)`
+/// for names instead.
+class Asset : public Authored {
+public:
+    /// The name that it was loaded by, or the `name` in its table; else empty.
+    const std::string& AssetName() const { return assetName; }
+    void SetAssetName(std::string name) { assetName = std::move(name); }
+
+    /// Runs once after Validate, to turn what was authored into its run-time form.
+    virtual Status Prepare() { return {}; }
+
+private:
+    friend class Builder;
+
+    std::string assetName;
+    std::shared_ptr<void> templates;
+};
+
+/// How to get assets of one class. See KindOf.
+struct AssetKind {
+    const ClassInfo& (*getClass)();
+    const Cast& (*getCast)();
+    /// Null when names mean Lua files.
+    Result<std::shared_ptr<Asset>> (*open)(std::string_view name);
+};
+
+} // namespace engine

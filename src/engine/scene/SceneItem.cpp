@@ -1,0 +1,64 @@
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+const std::string& SceneItem::Name() const
+{
+    return ownObject->name;
+}
+
+std::string SceneItem::Path() const
+{
+    const Transform* parent = ownTransform->Parent();
+    return parent ? parent->Path() + "/" + Name() : Name();
+}
+
+bool SceneItem::search(const Cast& cast, Reach reach, Include include, FunctionRef<bool(void*, Lifetime)> take) const
+{
+    if (&cast == &CastTo<Transform>() && take(ownTransform, ownTransform->GetLifetime()))
+        return true;
+    for (const std::unique_ptr<Component>& component : ownObject->components)
+        if (void* found = component->As(cast); found && take(found, component->GetLifetime()))
+            return true;
+
+    const auto isIncluded = [include](const Transform& node) {
+        return include != Include::ActiveOnly || node.GetObject().IsActiveSelf();
+    };
+    if (reach == Reach::Down) {
+        for (const Transform* child : ownTransform->Children())
+            if (isIncluded(*child) && child->search(cast, reach, include, take))
+                return true;
+    } else if (reach == Reach::Up) {
+        for (const Transform* node = ownTransform->Parent(); node; node = node->Parent())
+            if (isIncluded(*node) && node->search(cast, Reach::Own, include, take))
+                return true;
+    }
+    return false;
+}
+
+void* SceneItem::findFirst(const Cast& cast, Reach reach, Include include) const
+{
+    void* first = nullptr;
+    search(cast, reach, include, [&](void* found, Lifetime) {
+        first = found;
+        return true;
+    });
+    return first;
+}
+
+void SceneItem::forEachOwn(const Cast& cast, FunctionRef<void(void*)> visit) const
+{
+    // Components stand in the order of their ids, so an id keeps our place whatever `visit` removes or adds.
+    const auto& components = ownObject->components;
+    const int newest = components.empty() ? 0 : components.back()->InstanceId();
+    for (int visited = 0; ownObject->GetLifetime().IsAlive();) {
+        const auto next = std::ranges::upper_bound(components, visited, {}, &Component::InstanceId);
+        if (next == components.end() || (*next)->InstanceId() > newest)
+            return;
+        visited = (*next)->InstanceId();
+        if (void* found = (*next)->As(cast))
+            visit(found);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/content/ContentFiles.h"
+#include "engine/content/Script.h"
+#include "engine/scene/Builder.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+namespace {
+
+/// In the Reader's units of work, which stand for microseconds without depending on the machine.
+int BudgetOf(Pace pace)
+{
+    return pace == Pace::Gentle ? 3'000 : (pace == Pace::Brisk ? 50'000 : std::numeric_limits<int>::max());
+}
+
+constexpr int WorkOfScriptSlice = 1'000;
+
+std::string FileOf(std::string_view sceneName)
+{
+    return fmt::format("scenes/{}.lua", sceneName);
+}
+
+} // namespace
+
+struct Scenes::Job {
+    /// Does one frame's share, and tells whether the scene is built or has failed.
+    bool Build()
+    {
+        if (!builder) {
+            if (!runScript())
+                return false;
+            if (!request->status)
+                return true;
+            scene = std::make_shared<Scene>(name, Scene::State::Building);
+            builder.emplace(*script->Outcome());
+            builder->CreateObjects(scene);
+            script.reset();
+            if (pace == Pace::Gentle)
+                return false;
+        }
+        const bool built = builder->Advance(BudgetOf(pace));
+        request->progress = Lerp(0.2f, 0.95f, builder->Progress());
+        request->status = builder->GetStatus();
+        return built;
+    }
+
+    bool runScript()
+    {
+        if (!script && !Use<ContentFiles>().Exists(FileOf(name))) {
+            request->status = Fail("there is no scene named \"{}\"", name);
+            return true;
+        }
+        if (!script)
+            script.emplace(FileOf(name));
+        for (int budget = BudgetOf(pace); !script->Advance();)
+            if ((budget -= WorkOfScriptSlice) <= 0)
+                return false;
+        if (!script->Outcome())
+            request->status = script->Outcome().GetError();
+        return true;
+    }
+
+    std::string name;
+    /// None for an unload.
+    std::optional<LoadMode> mode;
+    Pace pace = Pace::AtOnce;
+    std::shared_ptr<SceneRequest> request = std::make_shared<SceneRequest>();
+    std::optional<Script> script;
+    std::shared_ptr<Scene> scene;
+    std::optional<Builder> builder;
+};
+
+Scenes::Scenes() = default;
+Scenes::~Scenes() = default;
+
+std::shared_ptr<const SceneRequest> Scenes::Load(std::string name, LoadMode mode, Pace pace)
+{
+    Job& job = *queue.emplace_back(std::make_unique<Job>());
+    job.name = std::move(name);
+    job.mode = mode;
+    job.pace = pace;
+    return job.request;
+}
+
+Status Scenes::LoadNow(const std::string& name, LoadMode mode)
+{
+    Job job{name, mode};
+    while (!job.Build())
+        continue;
+    finish(job);
+    return job.request->status;
+}
+
+std::shared_ptr<const SceneRequest> Scenes::Unload(std::string name)
+{
+    Job& job = *queue.emplace_back(std::make_unique<Job>());
+    job.name = std::move(name);
+    return job.request;
+}
+
+bool Scenes::UnloadNow(std::string_view name)
+{
+    Scene* scene = Find(name);
+    if (scene)
+        unload({scene->shared_from_this()});
+    return scene != nullptr;
+}
+
+bool Scenes::Exists(std::string_view name) const
+{
+    return Use<ContentFiles>().Exists(FileOf(name));
+}
+
+bool Scenes::IsLoading(std::string_view name) const
+{
+    return std::ranges::any_of(queue, [name](const auto& job) { return job->mode && job->name == name; });
+}
+
+Scene* Scenes::Find(std::string_view name) const
+{
+    for (const std::shared_ptr<Scene>& scene : Use<Stage>().AllScenes())
+        if (!name.empty() && scene->Name() == name)
+            return scene.get();
+    return nullptr;
+}
+
+Scene& Scenes::Active() const
+{
+    return Use<Stage>().ActiveScene();
+}
+
+void Scenes::advance()
+{
+    // What a scene requests while it wakes waits for the next frame, by when the scene has started.
+    for (std::size_t waiting = queue.size(); waiting > 0; --waiting) {
+        if (queue.front()->mode && !queue.front()->Build())
+            return;
+        const std::unique_ptr<Job> job = std::move(queue.front());
+        queue.pop_front();
+        if (!job->request->status)
+            Log::Error("{}", job->request->status.Message());
+        finish(*job);
+        if (job->pace != Pace::AtOnce)
+            return;
+    }
+}
+
+void Scenes::cancelRequests()
+{
+    queue.clear();
+}
+
+void Scenes::finish(Job& job)
+{
+    Stage& stage = Use<Stage>();
+    if (!job.mode) {
+        UnloadNow(job.name);
+    } else if (job.request->status) {
+        if (job.mode == LoadMode::Replace)
+            unload({stage.AllScenes().begin() + 1, stage.AllScenes().end()});
+        stage.Open(job.scene);
+        Loaded.Raise(*job.scene);
+    }
+    job.request->progress = 1;
+    job.request->done = true;
+}
+
+void Scenes::unload(std::vector<std::shared_ptr<Scene>> leaving)
+{
+    Use<Stage>().Close(leaving);
+    for (const std::shared_ptr<Scene>& scene : leaving)
+        if (!scene->Name().empty())
+            Unloaded.Raise(scene->Name());
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Result.h"
+#include "engine/scene/Scene.h"
+
+#include <deque>
+
+namespace engine {
+
+enum class LoadMode {
+    /// In place of all loaded scenes. If the load fails, they stay.
+    Replace,
+    Add,
+};
+
+enum class Pace {
+    /// All in the next frame.
+    AtOnce,
+    /// Over a few frames, for behind a loading screen.
+    Brisk,
+    /// Over many frames, a few milliseconds in each, for while the player plays.
+    Gentle,
+};
+
+/// How far a requested load or unload has come.
+struct SceneRequest {
+    /// Also after a failure, which has been logged.
+    bool done = false;
+    /// 0 to 1.
+    float progress = 0;
+    Status status;
+};
+
+/// Loads scenes by name, from content/scenes/NAME.lua. Requests are served in their order, at the start of a frame,
+/// and the same work falls into the same frame on any machine. A service.
+class Scenes {
+public:
+    Scenes();
+    ~Scenes();
+
+    std::shared_ptr<const SceneRequest> Load(std::string name, LoadMode mode = LoadMode::Replace,
+                                             Pace pace = Pace::Brisk);
+    /// Inside the call, ahead of any request. A failure is returned, not logged.
+    Status LoadNow(const std::string& name, LoadMode mode = LoadMode::Replace);
+
+    std::shared_ptr<const SceneRequest> Unload(std::string name);
+    /// Safe from inside the scene's own callbacks. False when no such scene is loaded.
+    bool UnloadNow(std::string_view name);
+
+    bool Exists(std::string_view name) const;
+    bool IsLoaded(std::string_view name) const { return Find(name) != nullptr; }
+    /// Requested and not yet done.
+    bool IsLoading(std::string_view name) const;
+    bool IsBusy() const { return !queue.empty(); }
+    Scene* Find(std::string_view name) const;
+    /// The oldest loaded scene, which takes new objects. While there is none, a nameless one stands in.
+    Scene& Active() const;
+
+    /// After the scene's components have woken, and before they start.
+    Event<Scene&> Loaded;
+    /// With the scene's name, after its objects are gone; also for each scene that is replaced.
+    Event<const std::string&> Unloaded;
+
+private:
+    friend class World;
+    struct Job;
+
+    void advance();
+    void cancelRequests();
+    void finish(Job& job);
+    void unload(std::vector<std::shared_ptr<Scene>> leaving);
+
+    std::deque<std::unique_ptr<Job>> queue;
+};
+
+} // namespace engine
