@@ -1,10 +1,13 @@
 #include "engine/runtime/Register.h"
 
+#include "engine/render/Register.h"
+
 namespace engine {
 
-void RegisterEngineClasses([[maybe_unused]] ClassRegistry& classes)
+void RegisterEngineClasses(ClassRegistry& classes)
 {
     // From the lowest folder up.
+    RegisterRenderClasses(classes);
 }
 
 } // namespace engine

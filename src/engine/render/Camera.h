@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/View.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// What a camera's picture starts from. The first camera of a frame takes Depth as Sky.
+enum class CameraClear { Sky, Color, Depth };
+
+/// Looks along its object's forward axis. All enabled cameras draw, each over those of lower `depth`.
+///
+/// Screen points are in the window's pixels and viewport points run from 0 to 1 across the camera's own rectangle, both
+/// from the lower left. The z of either is the depth in front of the camera, in metres.
+class Camera : public Component {
+public:
+    static void Describe(Fields<Camera>& fields);
+
+    /// The enabled camera that is tagged "MainCamera", else the topmost enabled one, else none.
+    static Camera* Main();
+
+    Vector3 WorldToViewport(Vector3 point) const;
+    Vector3 WorldToScreen(Vector3 point) const;
+    Vector3 ViewportToWorld(Vector3 point) const;
+    Vector3 ScreenToWorld(Vector3 point) const;
+    /// It starts on the near plane.
+    Ray ScreenPointToRay(Vector2 point) const;
+
+    /// Its part of the window, in pixels.
+    Rectangle PixelRectangle() const;
+    View GetView() const;
+    /// For a target of that size in place of the window.
+    View GetView(int width, int height) const;
+
+    Status Validate() const override;
+
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    float nearPlane = 0.2f;
+    float farPlane = 1000;
+    float depth = 0;
+    CameraClear clear = CameraClear::Sky;
+    Color background = Color::Black;
+    LayerMask cullingMask;
+    /// Its part of the window, 0 to 1.
+    Rectangle viewport{0, 0, 1, 1};
+    /// Metres beyond which each layer is left out; 0 for the far plane.
+    std::array<float, 32> layerCullDistances{};
+    /// Measures those from the eye rather than along the view.
+    bool sphericalCulling = false;
+    /// Allows hidden objects to be left out. This renderer draws them either way.
+    bool occlusionCulling = true;
+
+private:
+    Rectangle rectangleIn(int width, int height) const;
+};
+
+} // namespace engine

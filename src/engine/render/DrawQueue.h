@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/render/DynamicGeometry.h"
+#include "engine/render/Material.h"
+#include "engine/render/View.h"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Mesh;
+
+/// What one view or one shadow map has to draw, sorted into as few draws as it can be. It keeps its memory from
+/// one use to the next.
+class DrawQueue {
+public:
+    static constexpr int NoProbe = -1;
+
+    /// All that the copies in one draw have in common.
+    struct Kind {
+        /// None for a run of the queue's own Geometry.
+        const Mesh* mesh = nullptr;
+        /// None for a plain shadow caster.
+        const Material* material = nullptr;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        int probe = NoProbe;
+        bool mirrored = false;
+
+        bool operator==(const Kind&) const = default;
+    };
+
+    struct Batch {
+        Kind kind;
+        std::uint32_t firstInstance;
+        std::uint32_t instanceCount;
+        float depth;
+    };
+
+    struct Instance {
+        std::array<Vector4, 3> rows;
+        Tint tint;
+    };
+
+    struct Bulb {
+        Sphere sphere;
+        Vector3 glass;
+        Vector3 emission;
+    };
+
+    /// Metal within one of `probeAreas` reflects that probe. The view and the areas must last until Sort.
+    void Begin(const View& newView, std::span<const Bounds> probeAreas = {});
+    /// Takes only opaque meshes, without their looks.
+    void BeginShadows(const View& newView);
+
+    /// Sub-mesh i takes material i, or the last one.
+    void AddMesh(const Mesh& mesh, const Matrix4& matrix, const Bounds& bounds, MaterialSlots materials,
+                 const PropertyBlock* block, bool usesProbes);
+    void AddBulbs(std::span<const Vector3> points, float radius, const Matrix4& matrix, const Tint& tint);
+    /// Queues the triangles that Geometry has gained since it had `firstIndex` indices.
+    void AddGeometry(std::size_t firstIndex, const Bounds& bounds, const Material& material,
+                     const PropertyBlock* block);
+    void Sort();
+
+    const View& GetView() const { return *view; }
+    bool IsForShadows() const { return forShadows; }
+    DynamicGeometry& Geometry() { return geometry; }
+    const DynamicGeometry& Geometry() const { return geometry; }
+    /// Nearest first, so that hidden pixels are not shaded.
+    std::span<const Batch> Opaque() const { return opaque.batches; }
+    /// By their materials' order, then farthest first.
+    std::span<const Batch> Blended() const { return blended.batches; }
+    std::span<const Instance> Instances() const { return instances; }
+    std::span<const Bulb> Bulbs() const { return bulbs; }
+
+private:
+    struct Item {
+        Kind kind;
+        Instance instance;
+        float depth;
+    };
+    struct Ticket {
+        std::uint64_t key;
+        std::uint32_t item;
+    };
+    struct Lane {
+        std::vector<Ticket> tickets;
+        std::vector<Batch> batches;
+    };
+
+    void add(const Kind& kind, const Instance& instance, const Bounds& bounds);
+    void gather(Lane& lane);
+    int probeAt(Vector3 point) const;
+
+    const View* view = nullptr;
+    std::span<const Bounds> probes;
+    bool forShadows = false;
+    std::vector<Item> items;
+    Lane opaque;
+    Lane blended;
+    std::vector<Instance> instances;
+    std::vector<Bulb> bulbs;
+    DynamicGeometry geometry;
+};
+
+} // namespace engine

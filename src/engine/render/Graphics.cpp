@@ -1,0 +1,121 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/CameraEffects.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/gl/FlatShapes.h"
+#include "engine/render/gl/Probes.h"
+#include "engine/scene/Search.h"
+
+namespace engine {
+namespace {
+
+/// None for a camera without an enabled effect.
+std::optional<EffectSettings> effectsOf(const Camera& camera)
+{
+    std::optional<EffectSettings> settings;
+    camera.ForEachComponent<CameraEffect>([&](const CameraEffect& effect) {
+        if (effect.IsEnabled())
+            effect.Configure(settings ? *settings : settings.emplace());
+    });
+    return settings;
+}
+
+void clearToBlack()
+{
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+struct Graphics::Backend {
+    void findCameras();
+    void drawCameras(gl::Size window);
+
+    gl::Device device;
+    gl::Resources resources{device.capabilities};
+    gl::ScreenEffects effects{device};
+    gl::Painter painter{device, resources, effects};
+    gl::Probes probes{device, painter};
+    gl::FlatShapes flatShapes{device, resources};
+    gl::Canvas canvas;
+    std::vector<const Camera*> cameras;
+    DrawList overlay;
+};
+
+void Graphics::Backend::findCameras()
+{
+    cameras.clear();
+    ForEachLoaded<Camera>([&](const Camera& camera) {
+        if (camera.IsActiveAndEnabled())
+            cameras.insert(std::ranges::upper_bound(cameras, camera.depth, {}, &Camera::depth), &camera);
+    });
+}
+
+void Graphics::Backend::drawCameras(gl::Size window)
+{
+    painter.BeginFrame();
+    probes.Update();
+
+    const QualitySettings& quality = Use<QualitySettings>();
+    const Resolution size = Use<Screen>().RenderSize();
+    canvas.Reserve({size.width, size.height}, quality.multisampling, device.capabilities);
+    if (cameras.front()->viewport != Rectangle{0, 0, 1, 1}) {
+        canvas.UseWithDepth();
+        clearToBlack();
+    }
+
+    EffectSettings topmost;
+    for (const Camera* camera : cameras) {
+        const View view = camera->GetView(size.width, size.height);
+        if (view.pixels.IsEmpty())
+            continue;
+        const std::optional<EffectSettings> own = effectsOf(*camera);
+        topmost = own.value_or(topmost);
+        const bool nothingBelow = camera == cameras.front() && camera->clear == CameraClear::Depth;
+        painter.Paint(view,
+                      {.clear = nothingBelow ? CameraClear::Sky : camera->clear,
+                       .background = camera->background,
+                       .shadowDistance = quality.shadowDistance,
+                       .spotShadows = quality.shadows != ShadowMode::Disabled,
+                       .effects = own.value_or(EffectSettings{}),
+                       .probeAreas = probes.Areas(),
+                       .probes = probes.CubeMaps()},
+                      canvas);
+    }
+    effects.Present(canvas, window, topmost);
+}
+
+Result<std::unique_ptr<Graphics>> Graphics::Create()
+{
+    if (epoxy_gl_version() < 30)
+        return Fail("OpenGL ES 3.0 is not available");
+    return std::make_unique<Graphics>(std::make_unique<Backend>());
+}
+
+Graphics::Graphics(std::unique_ptr<Backend> backend) : backend(std::move(backend)) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Draw()
+{
+    const gl::Size window{Use<Screen>().Width(), Use<Screen>().Height()};
+    backend->device.statistics = {};
+    backend->resources.ReleaseUnused();
+
+    backend->findCameras();
+    if (backend->cameras.empty()) {
+        gl::UseWindow(window);
+        clearToBlack();
+    } else {
+        backend->drawCameras(window);
+    }
+
+    backend->overlay.Clear();
+    Use<Overlay>().OnDraw.Raise(backend->overlay);
+    backend->flatShapes.Draw(backend->overlay, window);
+    Use<DrawStatistics>() = backend->device.statistics;
+}
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/render/LightGrid.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Vector2 fromAbove(Vector3 point)
+{
+    return {point.x, point.z};
+}
+
+/// How far a light reaches from its position along a level direction.
+float reachTowards(const LightVolume& light, Vector2 direction)
+{
+    const float offAxis = std::acos(Clamp(Dot(fromAbove(light.direction), direction), -1, 1));
+    return light.range * std::max(0.0f, std::cos(std::max(0.0f, offAxis - Radians(light.halfAngle))));
+}
+
+} // namespace
+
+Sphere LightVolume::BoundingSphere() const
+{
+    if (halfAngle >= 60)
+        return {position, range};
+    const float radius = range / (2 * std::cos(Radians(halfAngle)));
+    return {position + direction * radius, radius};
+}
+
+void LightGrid::Fill(std::span<const LightVolume> lights)
+{
+    std::ranges::fill(cells, Cell{});
+    Bounds all;
+    for (const LightVolume& light : lights) {
+        const Sphere sphere = light.BoundingSphere();
+        all.Include(Bounds::Around(sphere.center, Vector3::One * (2 * sphere.radius)));
+    }
+    // The outermost cells stand for everything beyond them, so a margin keeps them empty.
+    const Vector2 size = fromAbove(all.Size()) * 1.1f + Vector2{1, 1};
+    corner = fromAbove(all.Center()) - size / 2;
+    cellsPerMetre = {CellsPerSide / size.x, CellsPerSide / size.y};
+
+    for (std::size_t i = 0; i < std::min(lights.size(), MaxLights); ++i)
+        add(lights[i], static_cast<std::uint8_t>(i + 1));
+}
+
+const LightGrid::Cell& LightGrid::At(Vector3 point) const
+{
+    return cells[static_cast<std::size_t>(cellAlong(1, point.z) * CellsPerSide + cellAlong(0, point.x))];
+}
+
+int LightGrid::cellAlong(int axis, float coordinate) const
+{
+    return static_cast<int>(Clamp((coordinate - corner[axis]) * cellsPerMetre[axis], 0, CellsPerSide - 1));
+}
+
+void LightGrid::add(const LightVolume& light, std::uint8_t number)
+{
+    // Seen from above the light lies within a polygon, whose sides cut each row of cells down to one run.
+    struct Side {
+        Vector2 normal;
+        float reach;
+    };
+    std::array<Side, 12> sides;
+    const float heading = std::atan2(light.direction.z, light.direction.x);
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const float angle = heading + 2 * Pi * static_cast<float>(i) / sides.size();
+        const Vector2 normal{std::cos(angle), std::sin(angle)};
+        sides[i] = {normal, reachTowards(light, normal)};
+    }
+
+    const float halfRow = 0.5f / cellsPerMetre.y;
+    const int lastRow = cellAlong(1, light.position.z + reachTowards(light, {0, 1}));
+    for (int row = cellAlong(1, light.position.z - reachTowards(light, {0, -1})); row <= lastRow; ++row) {
+        const float z = corner.y + static_cast<float>(2 * row + 1) * halfRow - light.position.z;
+        float from = -light.range;
+        float to = light.range;
+        for (const auto& [normal, reach] : sides) {
+            const float room = reach - normal.y * z + std::abs(normal.y) * halfRow;
+            if (normal.x > 0.01f)
+                to = std::min(to, room / normal.x);
+            else if (normal.x < -0.01f)
+                from = std::max(from, room / normal.x);
+        }
+        const int lastColumn = cellAlong(0, light.position.x + to);
+        for (int column = cellAlong(0, light.position.x + from); column <= lastColumn; ++column) {
+            Cell& cell = cells[static_cast<std::size_t>(row * CellsPerSide + column)];
+            if (const auto free = std::ranges::find(cell, 0); free != cell.end())
+                *free = number;
+        }
+    }
+}
+
+} // namespace engine

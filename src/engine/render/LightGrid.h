@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/View.h"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// Where a spot or point light reaches.
+struct LightVolume {
+    Vector3 position;
+    Vector3 direction;
+    float range = 0;
+    /// Degrees from the axis to the rim; 180 for a point light.
+    float halfAngle = 180;
+
+    Sphere BoundingSphere() const;
+};
+
+/// A map of the ground that lists, for each cell, the lights that may reach something above it. A pixel then pays
+/// only for the few lights of its cell.
+class LightGrid {
+public:
+    static constexpr int CellsPerSide = 64;
+    static constexpr std::size_t MaxLights = 255;
+    /// The lights' indices plus one; 0 ends the list.
+    using Cell = std::array<std::uint8_t, 16>;
+
+    /// Fits the grid around the lights. Where a cell overflows, the earlier ones win.
+    void Fill(std::span<const LightVolume> lights);
+
+    const Cell& At(Vector3 point) const;
+    /// Row by row along z.
+    std::span<const Cell> Cells() const { return cells; }
+    /// The world x and z of the first cell's corner, and the cells per metre along each.
+    Vector4 Placement() const { return {corner.x, corner.y, cellsPerMetre.x, cellsPerMetre.y}; }
+
+private:
+    void add(const LightVolume& light, std::uint8_t number);
+    int cellAlong(int axis, float coordinate) const;
+
+    std::vector<Cell> cells = std::vector<Cell>(CellsPerSide * CellsPerSide);
+    Vector2 corner;
+    Vector2 cellsPerMetre;
+};
+
+} // namespace engine

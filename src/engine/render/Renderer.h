@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class DrawQueue;
+class LodGroup;
+struct View;
+
+/// Base of all that shows in a camera's picture. It draws while it is enabled on an active object.
+class Renderer : public Component {
+public:
+    static void Describe(Fields<Renderer>& fields);
+
+    /// The shared material of a slot, or none.
+    std::shared_ptr<Material> GetMaterial(int slot = 0) const;
+    /// Adds empty slots where there are too few.
+    void SetMaterial(std::shared_ptr<Material> shared, int slot = 0);
+    /// A view that the setters spoil.
+    MaterialSlots Materials() const { return materials.empty() && material ? MaterialSlots(&material, 1) : materials; }
+    void SetMaterials(MaterialList list);
+    /// Puts a copy that belongs to this renderer alone into the first slot, unless that is there already.
+    std::shared_ptr<Material> OwnMaterial();
+
+    /// Empty until one is set. The renderer keeps a copy.
+    PropertyBlock GetPropertyBlock() const { return block ? *block : PropertyBlock{}; }
+    void SetPropertyBlock(const PropertyBlock& values);
+
+    /// A box in world space around all that it draws; empty when that is nothing.
+    virtual Bounds WorldBounds() const = 0;
+    /// Whether any enabled camera has it in view right now, hidden behind other things or not. Nothing need be drawn.
+    bool IsVisible() const;
+    /// False when its LodGroup shows another level in that view.
+    bool HasDetailFor(const View& view) const;
+
+    virtual void Enqueue(DrawQueue& queue, const Bounds& worldBounds) = 0;
+
+    /// Only opaque and cut-out meshes cast any.
+    bool castShadows = true;
+    bool useReflectionProbes = true;
+
+protected:
+    const PropertyBlock* blockOrNone() const { return block.get(); }
+
+private:
+    friend class LodGroup;
+
+    /// Stands for the list while that is empty.
+    std::shared_ptr<Material> material;
+    MaterialList materials;
+    Ref<Material> ownMaterial;
+    std::unique_ptr<PropertyBlock> block;
+    Ref<LodGroup> lodGroup;
+    /// A bit for each level that it belongs to.
+    unsigned lodLevels = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/render/Texture.h"
+
+#include "engine/content/ContentFiles.h"
+#include "engine/core/Services.h"
+
+namespace engine {
+
+void Texture::Describe(Fields<Texture>& fields)
+{
+    fields.Required("file", &Texture::file);
+    fields.Optional("filter", &Texture::filter);
+    fields.Optional("wrap", &Texture::wrap);
+    fields.Optional("mipmaps", &Texture::mipmaps);
+    fields.Optional("anisotropic", &Texture::anisotropic);
+}
+
+Result<std::shared_ptr<Texture>> Texture::Open(std::string_view name)
+{
+    auto texture = std::make_shared<Texture>();
+    texture->file = name;
+    if (const Status read = texture->Prepare(); !read)
+        return read.GetError();
+    return texture;
+}
+
+Texture::Texture(Image image) : wrap(TextureWrap::Clamp), mipmaps(false)
+{
+    SetImage(std::move(image));
+}
+
+void Texture::SetImage(Image newImage)
+{
+    Assert(std::ssize(newImage.pixels) == newImage.width * newImage.height, "an image's pixels must fill it");
+    image = newImage.pixels.empty() ? Image::Filled(1, 1, Color::White) : std::move(newImage);
+    ++revision;
+}
+
+void Texture::SetCoverage(int width, int height, std::span<const std::uint8_t> alphas)
+{
+    Image white{width, height, std::vector<Pixel>(alphas.size())};
+    std::ranges::transform(alphas, white.pixels.begin(), [](std::uint8_t alpha) {
+        return Pixel{255, 255, 255, alpha};
+    });
+    SetImage(std::move(white));
+}
+
+Status Texture::Prepare()
+{
+    const Result<std::filesystem::path> path = Use<ContentFiles>().Locate(file + ".png");
+    if (!path)
+        return path.GetError();
+    Result<Image> read = Image::ReadPng(*path);
+    if (!read)
+        return read.GetError();
+    SetImage(std::move(*read));
+    return {};
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/View.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+float reachAlong(Vector3 direction, Vector3 extents)
+{
+    return std::abs(direction.x) * extents.x + std::abs(direction.y) * extents.y + std::abs(direction.z) * extents.z;
+}
+
+} // namespace
+
+Frustum::Frustum(const Matrix4& viewProjection)
+{
+    const auto [x, y, z, w] = viewProjection.Transposed().columns;
+    planes = {w + x, w - x, w + y, w - y, w - z, w + z};
+    for (Vector4& plane : planes)
+        plane = plane * (1 / plane.Xyz().Length());
+}
+
+Frustum Frustum::WithoutNearPlane() const
+{
+    Frustum open = *this;
+    open.planes.back() = {};
+    return open;
+}
+
+bool Frustum::Intersects(const Bounds& box) const
+{
+    const Vector3 center = box.Center();
+    const Vector3 extents = box.Extents();
+    return !box.IsEmpty() && std::ranges::all_of(planes, [&](const Vector4& plane) {
+        return Dot(plane.Xyz(), center) + plane.w >= -reachAlong(plane.Xyz(), extents);
+    });
+}
+
+bool Frustum::Intersects(const Sphere& sphere) const
+{
+    return std::ranges::all_of(
+        planes, [&](const Vector4& plane) { return Dot(plane.Xyz(), sphere.center) + plane.w >= -sphere.radius; });
+}
+
+View::View(Vector3 position, Quaternion rotation, float fieldOfView, float nearPlane, float farPlane, Rectangle pixels)
+    : position(position), right(rotation * Vector3::Right), up(rotation * Vector3::Up),
+      forward(rotation * Vector3::Forward), nearPlane(nearPlane), farPlane(farPlane), pixels(pixels)
+{
+    const float aspect = pixels.IsEmpty() ? 1 : pixels.width / pixels.height;
+    halfExtent = Vector2{aspect, 1} * std::tan(Radians(fieldOfView / 2));
+    const Quaternion back = rotation.Inverse();
+    viewProjection =
+        Matrix4::Perspective(fieldOfView, aspect, nearPlane, farPlane) * Matrix4::Compose(back * -position, back);
+    frustum = Frustum(viewProjection);
+}
+
+Vector3 View::RayThrough(Vector2 point) const
+{
+    return forward + right * (point.x * halfExtent.x) + up * (point.y * halfExtent.y);
+}
+
+bool View::Admits(int layer, const Bounds& bounds) const
+{
+    if (!(layers >> layer & 1))
+        return false;
+    const float limit = layerDistances[static_cast<std::size_t>(layer)];
+    if (limit <= 0)
+        return true;
+    if (sphericalDistances)
+        return Distance(bounds.ClosestPoint(position), position) <= limit;
+    return DepthOf(bounds.Center()) - reachAlong(forward, bounds.Extents()) <= limit;
+}
+
+} // namespace engine

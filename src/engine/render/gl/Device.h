@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/DrawStatistics.h"
+#include "engine/render/gl/Programs.h"
+
+namespace engine::gl {
+
+/// What all passes share.
+class Device {
+public:
+    /// Draws triangles whose corners the vertex shader works out by itself; by default one that covers the viewport.
+    void DrawGenerated(int vertexCount = 3);
+
+    /// Draws all of `source` over all of `target`, times `weight`. With a `radius`, in texels of the source, it blurs.
+    void Copy(const Target& source, const Target& target, float radius = 0, float weight = 1);
+    /// The same into the framebuffer and viewport in use, whose full size is `size`. What is darker than a
+    /// `threshold` is left out.
+    void Copy(const Target& source, Size size, float radius = 0, float weight = 1, float threshold = 0);
+
+    const Capabilities capabilities = Capabilities::Query();
+    Programs programs;
+    DrawStatistics statistics;
+
+private:
+    VertexArray noVertices;
+};
+
+} // namespace engine::gl

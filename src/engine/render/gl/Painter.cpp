@@ -1,0 +1,102 @@
+#include "engine/render/gl/Painter.h"
+
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Search.h"
+
+namespace engine::gl {
+
+Painter::Painter(Device& device, Resources& resources, ScreenEffects& effects)
+    : effects(effects), surfaces(device, resources), lamps(device), sky(device)
+{
+    const ViewUniforms blank{};
+    Upload(GL_UNIFORM_BUFFER, uniformBuffer, std::span(&blank, 1));
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniformBuffer);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void Painter::BeginFrame()
+{
+    culling.Survey();
+    sun = nullptr;
+    ForEachLoaded<Light>([&](const Light& light) {
+        if (light.type == LightType::Sun && light.IsShining() && (!sun || light.intensity > sun->intensity))
+            sun = &light;
+    });
+
+    const Environment& environment = Use<Environment>();
+    skyColors = environment.sky ? environment.sky->sky : SkyColors{};
+    daylight = Daylight::At(skyColors, environment.sky ? environment.sky->GetFloat("_Blend") : 0,
+                            sun ? Daylight::Sun{-sun->Direction(), sun->color, sun->intensity} : Daylight::Sun{},
+                            environment.ambientColor);
+}
+
+void Painter::Paint(const View& view, const Settings& settings, const Canvas& canvas)
+{
+    ViewUniforms uniforms = uniformsFor(view, canvas.GetSize());
+    const Surfaces::Lit lit{prepareLights(view, settings, uniforms), settings.probes};
+    Upload(GL_UNIFORM_BUFFER, uniformBuffer, std::span<const ViewUniforms>(&uniforms, 1));
+
+    culling.QueueVisible(queue, view, settings.probeAreas);
+    canvas.UseForOpaque();
+    SetViewport(view.pixels);
+    clear(view.pixels, settings);
+    surfaces.DrawOpaque(queue, lit);
+    if (settings.clear == CameraClear::Sky)
+        sky.Draw(daylight, skyColors.clouds);
+    canvas.Resolve(view.pixels);
+
+    SetDepth(Depth::Ignore);
+    if (settings.effects.reflections)
+        effects.Reflect(canvas, view.pixels, *settings.effects.reflections);
+    if (settings.effects.occlusion.enabled)
+        effects.Occlude(canvas, view.pixels, settings.effects.occlusion);
+    surfaces.DrawBlended(queue, lit, canvas);
+
+    SetDepth(Depth::Ignore);
+    if (settings.effects.beams)
+        lamps.DrawBeams(canvas, view.pixels, *settings.effects.beams, effects);
+}
+
+ViewUniforms Painter::uniformsFor(const View& view, Size target) const
+{
+    const float haze = Use<Environment>().hazeDistance;
+    return {
+        .viewProjection = view.viewProjection,
+        .eye = Pack(view.position, static_cast<float>(Time::Now())),
+        .viewRight = Pack(view.right * view.halfExtent.x),
+        .viewUp = Pack(view.up * view.halfExtent.y),
+        .viewForward = Pack(view.forward, view.PixelsPerMetre()),
+        .viewport = {view.pixels.x, view.pixels.y, 1 / view.pixels.width, 1 / view.pixels.height},
+        .depthDecode = {1 / view.farPlane - 1 / view.nearPlane, 1 / view.nearPlane, target.Texel().x, target.Texel().y},
+        .toSun = Pack(daylight.toSun),
+        .sunColor = Pack(daylight.sunlight),
+        .toMoon = Pack(daylight.toMoon),
+        .moonColor = Pack(daylight.moonlight),
+        .skyTop = Pack(daylight.skyTop),
+        .skyHorizon = Pack(daylight.skyHorizon, haze > 0 ? 1 / haze : 0),
+        .ambientUp = Pack(daylight.ambientUp),
+        .ambientDown = Pack(daylight.ambientDown)};
+}
+
+Features Painter::prepareLights(const View& view, const Settings& settings, ViewUniforms& uniforms)
+{
+    Features features = lamps.Prepare(view, settings.spotShadows, uniforms);
+    features |= shadows.DrawSpots(lamps.Shadowed(), view, uniforms);
+    constexpr float TooFaintForShadows = 0.02f;
+    if (sun && daylight.sunlight.Length() > TooFaintForShadows)
+        features |= shadows.DrawSun(*sun, view, settings.shadowDistance, uniforms);
+    return features;
+}
+
+void Painter::clear(const Rectangle& pixels, const Settings& settings)
+{
+    const Color color = settings.background.Linear();
+    glClearColor(color.r, color.g, color.b, 0);
+    SetDepth(Depth::TestAndWrite);
+    SetScissor(pixels);
+    glClear(GL_DEPTH_BUFFER_BIT | (settings.clear == CameraClear::Color ? GL_COLOR_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace engine::gl

@@ -1,0 +1,152 @@
+#include "engine/render/gl/ScreenEffects.h"
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+float count(int wanted, int most)
+{
+    return static_cast<float>(std::clamp(wanted, 1, most));
+}
+
+} // namespace
+
+void ScreenEffects::Occlude(const Canvas& canvas, const Rectangle& pixels, const OcclusionSettings& settings)
+{
+    const int divider = settings.downsampling ? 2 : 1;
+    const GLenum format = settings.highPrecision ? device.capabilities.sceneFormat : GL_RGBA8;
+    occlusion.Reserve(canvas.GetSize().DividedBy(divider), format);
+    smoothOcclusion.Reserve(occlusion.GetSize(), format);
+
+    canvas.UseReadingDepth();
+    occlusion.Use();
+    SetViewport(pixels, divider);
+    SetBlend(Blend::Off);
+    device.programs.Use(Pass::Occlusion)
+        .Set(Uniform::Settings,
+             {count(settings.sampleCount, 32), static_cast<float>(divider), settings.radius, settings.intensity});
+    device.DrawGenerated();
+    device.Copy(occlusion, smoothOcclusion, 1.25f);
+    blendOnto(canvas, pixels, smoothOcclusion, Blend::Multiply);
+}
+
+void ScreenEffects::Reflect(const Canvas& canvas, const Rectangle& pixels, const ReflectionSettings& settings)
+{
+    const int divider = settings.lowResolution ? 2 : 1;
+    reflections.Reserve(canvas.GetSize().DividedBy(divider), device.capabilities.sceneFormat);
+
+    canvas.UseReadingDepth();
+    reflections.Use();
+    SetViewport(pixels, divider);
+    SetBlend(Blend::Off);
+    Bind(Unit::Source, canvas.Color().GetTexture());
+    device.programs.Use(Pass::Reflection)
+        .Set(Uniform::Settings, {count(settings.iterations, 256), static_cast<float>(divider), settings.maxDistance});
+    device.DrawGenerated();
+    blendOnto(canvas, pixels, reflections, Blend::Add);
+}
+
+void ScreenEffects::blendOnto(const Canvas& canvas, const Rectangle& pixels, const Target& layer, Blend blend)
+{
+    canvas.Color().Use();
+    SetViewport(pixels);
+    SetBlend(blend);
+    device.Copy(layer, canvas.GetSize());
+}
+
+int ScreenEffects::UseBeamLayer(const Canvas& canvas, const Rectangle& pixels, const BeamSettings& settings)
+{
+    const bool first = !beamSettings;
+    if (first)
+        beamSettings = settings;
+    const int divider = std::max(beamSettings->resolutionDivider, 1);
+    beams.Reserve(canvas.GetSize().DividedBy(divider), device.capabilities.sceneFormat);
+
+    canvas.UseReadingDepth();
+    beams.Use();
+    if (first) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    SetViewport(pixels, divider);
+    return divider;
+}
+
+const Target* ScreenEffects::finishBeams()
+{
+    if (!beamSettings)
+        return nullptr;
+    spareBeams.Reserve(beams.GetSize(), device.capabilities.sceneFormat);
+    for (int pass = 0; pass < beamSettings->blurCount; ++pass) {
+        device.Copy(beams, spareBeams, pass == 0 ? 1.25f : 0.5f);
+        std::swap(beams, spareBeams);
+    }
+    beamSettings.reset();
+    return &beams;
+}
+
+const Target& ScreenEffects::gatherBloom(const Canvas& canvas, const BloomSettings& settings)
+{
+    const int divider = std::clamp(settings.divider, 2, 4);
+    const GLenum format = device.capabilities.sceneFormat;
+    bright.Reserve(canvas.GetSize().DividedBy(divider), format);
+    bright.Use();
+    device.Copy(canvas.Color(), bright.GetSize(), static_cast<float>(divider) / 4, settings.intensity,
+                std::max(settings.threshold, 0.01f));
+
+    // The chain ends at the same few rows whatever the resolution, so the widest halo keeps its size in the picture.
+    constexpr int FewestRows = 16;
+    halos[0].Reserve(bright.GetSize(), format);
+    device.Copy(bright, halos[0], 0.5f);
+    std::size_t last = 0;
+    for (; last + 1 < halos.size() && halos[last].GetSize().height > FewestRows; ++last) {
+        halos[last + 1].Reserve(halos[last].GetSize().DividedBy(2), format);
+        device.Copy(halos[last], halos[last + 1], 1);
+    }
+    SetBlend(Blend::Add);
+    for (; last > 0; --last)
+        device.Copy(halos[last], halos[last - 1], 0.7f, settings.spread);
+    return halos[0];
+}
+
+void ScreenEffects::tonemap(const Canvas& canvas, const Target* glow, const GradingSettings& settings)
+{
+    const Vector4 grading{settings.exposure, settings.saturation, settings.contrast, settings.vignette};
+    device.programs.Use(Pass::Tonemap, If(glow, Feature::Glow))
+        .Set(Uniform::Settings, settings.enabled ? grading : Vector4{1, 1, 0, 0});
+    Bind(Unit::Source, canvas.Color().GetTexture());
+    Bind(Unit::Glow, glow ? glow->GetTexture() : 0);
+    SetBlend(Blend::Off);
+    device.DrawGenerated();
+    Bind(Unit::Glow, 0);
+}
+
+void ScreenEffects::Present(const Canvas& canvas, Size window, const EffectSettings& settings)
+{
+    SetBlend(Blend::Off);
+    const Target* glow = finishBeams();
+    if (settings.bloom.enabled) {
+        const Target& bloom = gatherBloom(canvas, settings.bloom);
+        if (glow)
+            device.Copy(bloom, *glow);
+        else
+            glow = &bloom;
+    }
+
+    display.Reserve(canvas.GetSize(), GL_RGBA8);
+    display.Use();
+    tonemap(canvas, glow, settings.grading);
+
+    UseWindow(window);
+    if (!settings.antialiasing.enabled)
+        return device.Copy(display, window);
+    const int preset = settings.antialiasing.preset;
+    const Vector2 texel = display.GetSize().Texel();
+    device.programs.Use(Pass::Antialias, If(preset > 0, Feature::Search))
+        .Set(Uniform::Taps, {texel.x, texel.y, count(preset, 4) + 2});
+    Bind(Unit::Source, display.GetTexture());
+    device.DrawGenerated();
+}
+
+} // namespace engine::gl

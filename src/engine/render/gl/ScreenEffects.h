@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/EffectSettings.h"
+#include "engine/render/gl/Canvas.h"
+
+#include <optional>
+
+namespace engine::gl {
+
+/// The passes that work on pixels alone.
+class ScreenEffects {
+public:
+    explicit ScreenEffects(Device& device) : device(device) {}
+
+    /// These two change one camera's part of the canvas, after its opaque surfaces.
+    void Occlude(const Canvas& canvas, const Rectangle& pixels, const OcclusionSettings& settings);
+    void Reflect(const Canvas& canvas, const Rectangle& pixels, const ReflectionSettings& settings);
+
+    /// Directs drawing to the layer that collects the frame's beams, and returns how much smaller than the canvas it
+    /// is.
+    int UseBeamLayer(const Canvas& canvas, const Rectangle& pixels, const BeamSettings& settings);
+
+    /// Brings the canvas to the window, with beams, bloom, tone mapping and anti-aliasing.
+    void Present(const Canvas& canvas, Size window, const EffectSettings& settings);
+
+private:
+    void blendOnto(const Canvas& canvas, const Rectangle& pixels, const Target& layer, Blend blend);
+    const Target* finishBeams();
+    const Target& gatherBloom(const Canvas& canvas, const BloomSettings& settings);
+    void tonemap(const Canvas& canvas, const Target* glow, const GradingSettings& settings);
+
+    Device& device;
+    Target occlusion;
+    Target smoothOcclusion;
+    Target reflections;
+    Target beams;
+    Target spareBeams;
+    /// Of the first camera that drew beams in this frame.
+    std::optional<BeamSettings> beamSettings;
+    Target bright;
+    std::array<Target, 7> halos;
+    Target display;
+};
+
+} // namespace engine::gl

@@ -1,0 +1,174 @@
+#include "engine/render/gl/Surfaces.h"
+
+#include "engine/core/Services.h"
+#include "engine/render/QualitySettings.h"
+
+namespace engine::gl {
+namespace {
+
+using Batch = DrawQueue::Batch;
+using Instance = DrawQueue::Instance;
+
+Features featuresOf(const Material& material)
+{
+    const auto has = [&](TextureId id) { return material.GetMap(id).texture != nullptr; };
+    return If(has("_MainTex"), Feature::MainMap) | If(has("_DetailAlbedoMap"), Feature::DetailMap) |
+           If(has("_FaceTex"), Feature::FaceMap) | If(has("_EmissionMap"), Feature::EmissionMap) |
+           If(material.GetShader() == Shader::Unlit, Feature::Unlit) |
+           If(material.blend == BlendMode::Cutout, Feature::Cutout) |
+           If(material.blend == BlendMode::Transparent, Feature::Transparent) |
+           If(material.blend == BlendMode::Additive, Feature::Additive);
+}
+
+Vector4 finishOf(const Material& material)
+{
+    return {Clamp01(material.GetFloat("_Metallic")), Clamp(1 - material.GetFloat("_Smoothness"), 0.12f, 1),
+            material.GetFloat("_Cutoff"), 1 / std::max(material.GetFloat("_SoftDistance"), 1e-3f)};
+}
+
+} // namespace
+
+Surfaces::Surfaces(Device& device, Resources& resources) : device(device), resources(resources)
+{
+    using Bulb = DrawQueue::Bulb;
+    glBindVertexArray(bulbArray);
+    glBindBuffer(GL_ARRAY_BUFFER, bulbBuffer);
+    SetAttribute(0, 4, sizeof(Bulb), offsetof(Bulb, sphere));
+    SetAttribute(1, 3, sizeof(Bulb), offsetof(Bulb, glass));
+    SetAttribute(2, 3, sizeof(Bulb), offsetof(Bulb, emission));
+}
+
+void Surfaces::DrawCasters(const DrawQueue& queue, const Matrix4& projection)
+{
+    upload(queue);
+    for (const Batch& batch : queue.Opaque()) {
+        const Material* material = batch.kind.material;
+        const bool holed = material && material->blend == BlendMode::Cutout && material->GetTexture("_MainTex");
+        const Program& program = device.programs.Use(Pass::Depth, Feature::DepthOnly | If(holed, Feature::MainMap));
+        glUniformMatrix4fv(program.Location(Uniform::LightProjection), 1, GL_FALSE, projection.Data());
+        if (holed) {
+            bindMap(program, material->GetMap("_MainTex"), Unit::MainMap, Uniform::MainPlacement);
+            program.Set(Uniform::Finish, finishOf(*material));
+        }
+        device.statistics.shadowTriangles += draw(batch);
+    }
+}
+
+void Surfaces::DrawOpaque(const DrawQueue& queue, const Lit& lit)
+{
+    upload(queue);
+    SetBlend(Blend::Off);
+    SetDepth(Depth::TestAndWrite);
+    for (const Batch& batch : queue.Opaque())
+        drawSurface(batch, lit, 0);
+}
+
+void Surfaces::DrawBlended(const DrawQueue& queue, const Lit& lit, const Canvas& canvas)
+{
+    canvas.UseWithDepth();
+    SetBlend(Blend::Over);
+    SetDepth(Depth::Test);
+    drawBulbs(queue.Bulbs());
+
+    // A soft surface reads the depth, so it cannot be tested against it too: it fades to nothing behind others instead.
+    const bool softParticles = Use<QualitySettings>().softParticles;
+    bool readingDepth = false;
+    for (const Batch& batch : queue.Blended()) {
+        const bool soft = softParticles && batch.kind.material->GetFloat("_SoftDistance") > 0;
+        if (std::exchange(readingDepth, soft) != soft)
+            soft ? canvas.UseReadingDepth() : canvas.UseWithDepth();
+        drawSurface(batch, lit, If(soft, Feature::Soft));
+    }
+}
+
+void Surfaces::upload(const DrawQueue& queue)
+{
+    Upload(GL_ARRAY_BUFFER, instances, queue.Instances());
+    if (const DynamicGeometry& geometry = queue.Geometry(); !geometry.indices.empty())
+        dynamicGeometry.Fill(geometry.vertices, geometry.indices, GL_STREAM_DRAW);
+}
+
+void Surfaces::drawBulbs(std::span<const DrawQueue::Bulb> bulbs)
+{
+    if (bulbs.empty())
+        return;
+    device.programs.Use(Pass::Bulb);
+    glBindVertexArray(bulbArray);
+    Upload(GL_ARRAY_BUFFER, bulbBuffer, bulbs);
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(bulbs.size()));
+    device.statistics.bulbs += static_cast<int>(bulbs.size());
+    ++device.statistics.drawCalls;
+}
+
+void Surfaces::drawSurface(const Batch& batch, const Lit& lit, Features features)
+{
+    const Material& material = *batch.kind.material;
+    features |= featuresOf(material);
+    if (!(features & Feature::Unlit)) {
+        features |= lit.features;
+        if (batch.kind.probe != DrawQueue::NoProbe) {
+            features |= Feature::Probe;
+            Bind(Unit::Probe, lit.probes[static_cast<std::size_t>(batch.kind.probe)], GL_TEXTURE_CUBE_MAP);
+        }
+    }
+
+    const Program& program = device.programs.Use(Pass::Surface, features);
+    program.Set(Uniform::Finish, finishOf(material));
+    // The emission map is placed like the main one.
+    if (features & Feature::EmissionMap)
+        resources.Bind(Unit::EmissionMap, *material.GetTexture("_EmissionMap"));
+    if (features & (Feature::MainMap | Feature::EmissionMap))
+        bindMap(program, material.GetMap("_MainTex"), Unit::MainMap, Uniform::MainPlacement);
+    if (features & Feature::DetailMap)
+        bindMap(program, material.GetMap("_DetailAlbedoMap"), Unit::DetailMap, Uniform::DetailPlacement);
+    if (features & Feature::FaceMap)
+        bindMap(program, material.GetMap("_FaceTex"), Unit::FaceMap, Uniform::FacePlacement);
+
+    device.statistics.triangles += draw(batch);
+    device.statistics.instances += static_cast<int>(batch.instanceCount);
+}
+
+void Surfaces::bindMap(const Program& program, const Material::Map& map, Unit unit, Uniform placement)
+{
+    if (map.texture)
+        resources.Bind(unit, *map.texture);
+    program.Set(placement, {map.tiling.x, map.tiling.y, map.offset.x, map.offset.y});
+}
+
+int Surfaces::draw(const Batch& batch)
+{
+    const DrawQueue::Kind& kind = batch.kind;
+    if (kind.mesh)
+        resources.Use(*kind.mesh);
+    else
+        dynamicGeometry.Use();
+
+    const std::size_t first = batch.firstInstance * sizeof(Instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint row = 0; row < 3; ++row)
+        SetAttribute(4 + row, 4, sizeof(Instance), first + row * sizeof(Vector4));
+    SetAttribute(7, 4, sizeof(Instance), first + offsetof(Instance, tint.color));
+    SetAttribute(8, 3, sizeof(Instance), first + offsetof(Instance, tint.emission));
+
+    if (kind.material && kind.material->doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    glFrontFace(kind.mirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(kind.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(kind.firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(batch.instanceCount));
+    ++device.statistics.drawCalls;
+
+    // A software driver shades nothing before a flush; with one, it does so while we hand it the next triangles.
+    constexpr int TrianglesPerFlush = 12000;
+    const auto triangles = static_cast<int>(kind.indexCount / 3 * batch.instanceCount);
+    unflushedTriangles += triangles;
+    if (device.capabilities.software && unflushedTriangles > TrianglesPerFlush) {
+        glFlush();
+        unflushedTriangles = 0;
+    }
+    return triangles;
+}
+
+} // namespace engine::gl

@@ -1,0 +1,94 @@
+#include "engine/render/Camera.h"
+
+#include "engine/render/LodGroup.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "support/SceneTest.h"
+
+using namespace engine;
+
+using CameraTest = SceneTest;
+
+TEST_F(CameraTest, ConvertsBetweenWorldAndScreenWithinItsViewport)
+{
+    // The right half of 1280×720, looking along +x: at 90° and 10 m it shows 20 m on 720 pixels.
+    Load(R"(return { Object "Eye" { position = { 1, 2, 3 }, rotation = { 0, 90, 0 },
+                                    Camera { fieldOfView = 90, nearPlane = 1, viewport = { 0.5, 0, 0.5, 1 } } } })");
+    const Camera& camera = Get<Camera>();
+    const Vector3 point{11, 7, 1};
+    const Vector3 pixel{960 + 2 * 36, 360 + 5 * 36, 10};
+
+    EXPECT_TRUE(Near(camera.WorldToScreen(point), pixel, 0.01f));
+    EXPECT_TRUE(Near(camera.ScreenToWorld(pixel), point));
+    EXPECT_LT(camera.WorldToViewport({-5, 2, 3}).z, 0);
+    const Ray ray = camera.ScreenPointToRay({pixel.x, pixel.y});
+    EXPECT_TRUE(Near(ray.origin, {2, 2.5f, 2.8f}));
+    EXPECT_TRUE(Near(ray.direction, Vector3{10, 5, -2}.Normalized()));
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheTaggedOneOrElseTheTopmost)
+{
+    Load(R"(return { Object "Top" { Camera { depth = 5 } }, Object "Low" { Camera {} },
+                     Object "Tagged" { tag = "MainCamera", Camera { depth = -1 } } })");
+    for (const char* name : {"Tagged", "Top", "Low"}) {
+        EXPECT_EQ(Camera::Main(), &Get<Camera>(name));
+        Get<Camera>(name).SetEnabled(false);
+    }
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, VisibilityFollowsTheViewTheMaskAndLayerDistancesWithoutDrawing)
+{
+    Load(R"(return { Object "Eye" { Camera { fieldOfView = 90, farPlane = 100 } },
+                     Object "Box" { layer = 3, MeshRenderer { mesh = Box { size = 2 } } } })");
+    Camera& camera = Get<Camera>();
+    const auto seenAt = [&](Vector3 position) {
+        Get("Box").GetTransform().SetPosition(position);
+        return Get<MeshRenderer>().IsVisible();
+    };
+    EXPECT_TRUE(seenAt({0, 11.5f, 10})) << "its far lower edge is in view";
+    EXPECT_FALSE(seenAt({0, 12.5f, 10}));
+    EXPECT_FALSE(seenAt({0, 0, -5}));
+    EXPECT_FALSE(seenAt({0, 0, 102}));
+
+    camera.layerCullDistances[3] = 20;
+    EXPECT_TRUE(seenAt({18, 0, 18}));
+    EXPECT_FALSE(seenAt({0, 0, 22}));
+    camera.sphericalCulling = true;
+    EXPECT_FALSE(seenAt({18, 0, 18}));
+
+    camera.cullingMask = camera.cullingMask.Without({3});
+    EXPECT_FALSE(seenAt({0, 0, 5}));
+}
+
+TEST_F(CameraTest, LevelsOfDetailFollowTheSizeInThePictureAlsoInACopy)
+{
+    Load(R"(local function box() return MeshRenderer { mesh = Box { size = 2 } } end
+            local fine, coarse, both = box(), box(), box()
+            return { Object "Eye" { Camera { fieldOfView = 90 } },
+                     Object "Model" { fine, coarse, both,
+                         LodGroup { { screenHeight = 0.1, renderers = { fine, both } },
+                                    { screenHeight = 0.02, renderers = { coarse, both } } } } })");
+    Object& model = Instantiate(Get("Model"));
+    // At 90° it fills 1 / distance of the picture, so the levels end at 10 m and 50 m times the bias.
+    const auto shownAt = [&](float distance) {
+        model.GetTransform().SetPosition({0, 0, distance});
+        std::string shown;
+        for (const MeshRenderer* renderer : model.FindComponents<MeshRenderer>())
+            shown += renderer->IsVisible() ? 'x' : '-';
+        return shown;
+    };
+    QualitySettings& quality = Use<QualitySettings>();
+    quality.lodBias = 1;
+    EXPECT_EQ(shownAt(9), "x-x");
+    EXPECT_EQ(shownAt(11), "-xx");
+    EXPECT_EQ(shownAt(51), "---");
+    quality.lodBias = 2;
+    EXPECT_EQ(shownAt(19), "x-x");
+    quality.finestLod = 1;
+    EXPECT_EQ(shownAt(3), "-xx");
+
+    LodGroup& group = *model.FindComponent<LodGroup>();
+    group.SetLevels({group.Levels()[0]});
+    EXPECT_EQ(shownAt(21), "-x-") << "a renderer in no level is always shown";
+}
