@@ -1,10 +1,43 @@
 -- The application's configuration. Each section is read by the code that it is for.
 local config = {}
 
+-- The player's saves and preferences lie in folders called `folderName`.
+config.application = { title = "Showman", folderName = "showman", firstScene = "Workshop" }
+
 -- The names by which content and code know the 32 layers.
 config.layers = {
     Default = 0,
     Interface = 5,
 }
+
+-- The named inputs. Keys are named by their place on a US keyboard; engine/input/Key.h lists them. The ride's keys keep
+-- clear of the walking keys, and of Y and Z, which a German keyboard swaps.
+config.input = {
+    { name = "Horizontal", keys = { "D", "Right" }, negative = { "A", "Left" }, seconds = 0.1 },
+    { name = "Vertical", keys = { "W", "Up" }, negative = { "S", "Down" }, seconds = 0.1 },
+    { name = "Mouse X", pointer = "X" },
+    { name = "Mouse Y", pointer = "Y" },
+}
+
+local buttons = {
+    Jump = "Space", Escape = "Escape", CamChange = "C", OperatorPanelCamera = "O",
+    Restraints = "R", Brake = "B", Park = "P", Lift = "L", LiftDown = "Shift+L", Loop = "Tab",
+    TmpZeroButton = "Backspace",
+    LightOnOff = "0", Strobe = "X", Fog = "F", Flamethrower = "V",
+    Horn = "H", Microphone = "M", MicrophoneWithEffects = "N",
+}
+for n = 1, 9 do buttons["Light" .. n] = tostring(n) end
+for n = 1, 12 do buttons["Jingle" .. n] = "F" .. n end
+
+-- Faster and slower for each of a ride's motors; Shift and the motor's number switch it on and off.
+local motors = { { "E", "Q" }, { "T", "G" }, { "U", "J" }, { "I", "K" }, { "PageUp", "PageDown" }, { "Home", "End" } }
+for n, keys in ipairs(motors) do
+    table.insert(config.input, { name = "Engine" .. n, keys = { keys[1] }, negative = { keys[2] }, seconds = 0.15 })
+    buttons["EngineActivation" .. n] = "Shift+" .. n
+end
+
+for name, key in pairs(buttons) do
+    table.insert(config.input, { name = name, keys = { key } })
+end
 
 return config

@@ -1,5 +1,9 @@
 #include "engine/input/Input.h"
 
+#include "engine/content/Config.h"
+#include "engine/core/Services.h"
+#include "engine/core/Time.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -10,6 +14,12 @@ constexpr float PinchInchesPerNotch = 0.025f;
 constexpr float AxisUnitsPerInch = 10;
 
 } // namespace
+
+Input::Input()
+{
+    for (InputBinding& binding : Use<Config>().Section<std::vector<InputBinding>>("input"))
+        Bind(std::move(binding));
+}
 
 ButtonState Input::Button(std::string_view name) const
 {
@@ -41,8 +51,9 @@ const InputBinding* Input::FindBinding(std::string_view name) const
     return found == named.end() ? nullptr : &found->second.binding;
 }
 
-void Input::BeginFrame(float seconds, float dotsPerInch)
+void Input::OnInput()
 {
+    const float seconds = Time::RealDelta();
     forgetLastFrame();
 
     auto next = queue.begin();
@@ -55,7 +66,7 @@ void Input::BeginFrame(float seconds, float dotsPerInch)
     pinch.Advance(touches, pointerPosition, seconds);
 
     for (auto& [name, input] : named)
-        update(input, seconds, dotsPerInch);
+        update(input, seconds);
 }
 
 void Input::forgetLastFrame()
@@ -186,7 +197,7 @@ bool Input::anyHeld(std::span<const KeyChord> chords) const
     });
 }
 
-void Input::update(NamedInput& input, float seconds, float dotsPerInch) const
+void Input::update(NamedInput& input, float seconds) const
 {
     const InputBinding& binding = input.binding;
     if (binding.pointer != PointerAxis::None) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/System.h"
 #include "engine/input/ButtonState.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/InputEvent.h"
@@ -25,8 +26,11 @@ struct Keystroke {
 ///
 /// A mouse can do all that a finger can, and the other way round. The first finger is the pointer and its primary
 /// button, the held primary button is a first touch, and the wheel over the 3D view is a pinch of two touches.
-class Input {
+class Input : public System {
 public:
+    /// With the named inputs of the configuration's section "input".
+    Input();
+
     /// A named input of the configuration. Keys that go down during typing, or with Control or Alt, do not count for
     /// it. An unknown name is never down.
     ButtonState Button(std::string_view name) const;
@@ -66,8 +70,11 @@ public:
 
     void Post(InputEvent event) { queue.push_back(std::move(event)); }
     bool HasWaitingEvents() const { return !queue.empty(); }
-    /// Takes in the posted events. `seconds` is the real time since the last call.
-    void BeginFrame(float seconds, float dotsPerInch);
+    /// The same motion of the hand turns and zooms as far on any screen.
+    void SetDotsPerInch(float value) { dotsPerInch = value; }
+
+    /// Takes in the posted events.
+    void OnInput() override;
 
 private:
     /// What a held key means to named inputs. It is fixed when the key goes down.
@@ -97,7 +104,7 @@ private:
     void movePointer(Vector2 position);
     void setPointerButton(PointerButton button, bool down);
     bool anyHeld(std::span<const KeyChord> chords) const;
-    void update(NamedInput& input, float seconds, float dotsPerInch) const;
+    void update(NamedInput& input, float seconds) const;
 
     std::vector<InputEvent> queue;
     std::array<TrackedKey, KeyCount> keys;
@@ -108,6 +115,7 @@ private:
     Vector2 pointerPosition;
     Vector2 pointerDelta;
     Vector2 wheel;
+    float dotsPerInch = 96;
     TouchList touches;
     WheelPinch pinch;
     std::optional<std::int64_t> pointingFinger; ///< The finger, or the mouse, that holds the primary button.

@@ -2,26 +2,32 @@
 
 #include "engine/input/Key.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Reader;
+class Value;
+template <class T>
+class Fields;
 
 /// A key, alone or together with Shift.
 struct KeyChord {
     Key key = Key::None;
     bool shift = false;
 
-    /// Reads "H" or "Shift+1".
-    static std::optional<KeyChord> Parse(std::string_view text);
+    /// Content writes "H" or "Shift+1".
+    void FromContent(const Value& value, Reader& reader);
     bool operator==(const KeyChord&) const = default;
 };
 
-enum class PointerAxis : std::uint8_t { None, X, Y };
+enum class PointerAxis { None, X, Y };
 
 /// What drives one named input. Every input can be read both as an axis and as a button.
 struct InputBinding {
+    static void Describe(Fields<InputBinding>& fields);
+
     std::string name;
     std::vector<KeyChord> keys;              ///< Any of these moves the axis to 1, and holds the button.
     std::vector<KeyChord> negative;          ///< Any of these moves the axis to -1, and holds the button.

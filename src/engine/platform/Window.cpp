@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/QuietLibraries.h"
 #include "engine/platform/Screen.h"
 
 #include <SDL.h>
@@ -145,6 +146,7 @@ Result<std::unique_ptr<Window>> Window::Open(const Settings& settings)
 {
     auto native = std::make_unique<Native>();
     native->offscreen = settings.offscreen;
+    const QuietLibraries quiet;
     if (const Status started = StartVideo(settings.offscreen); !started)
         return started.GetError();
 
@@ -199,6 +201,7 @@ Window::Requests Window::Poll(Screen& screen, Input& input)
     }
     if (changed)
         Describe(screen);
+    input.SetDotsPerInch(screen.DotsPerInch());
     return requests;
 }
 

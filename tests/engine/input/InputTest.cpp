@@ -1,28 +1,25 @@
 #include "engine/input/Input.h"
 
-#include "support/Near.h"
+#include "support/SceneTest.h"
 
 namespace engine {
 namespace {
 
 constexpr float DotsPerInch = 100;
 
-class InputTest : public testing::Test {
+class InputTest : public SceneTest {
 protected:
     InputTest()
     {
-        input.Bind({.name = "Fog", .keys = {{Key::F}}});
-        input.Bind({.name = "Light", .keys = {{Key::Digit1}}});
-        input.Bind({.name = "Motor", .keys = {{Key::Digit1, true}}});
+        input.SetDotsPerInch(DotsPerInch);
         input.Bind({.name = "Walk", .keys = {{Key::W}, {Key::Up}}, .negative = {{Key::S}}, .seconds = 0.4f});
-        input.Bind({.name = "Look", .pointer = PointerAxis::X});
     }
 
     void frame(std::initializer_list<InputEvent> events = {})
     {
         for (const InputEvent& event : events)
             input.Post(event);
-        input.BeginFrame(0.1f, DotsPerInch);
+        Step(1, 0.1f);
     }
 
     static InputEvent down(Key key) { return KeyEvent{key, true}; }
@@ -30,7 +27,7 @@ protected:
     static InputEvent click(bool down) { return MouseButtonEvent{PointerButton::Primary, down}; }
     ButtonState primary() const { return input.Button(PointerButton::Primary); }
 
-    Input input;
+    Input& input = Use<Input>();
 };
 
 TEST_F(InputTest, ATapWithinOneFrameIsPressedThenReleased)
@@ -72,10 +69,10 @@ TEST_F(InputTest, AnAxisRampsToExactlyOneAndTurnsAtOnce)
 TEST_F(InputTest, AShiftChordHidesThePlainKeyButOtherKeysStillWork)
 {
     frame({down(Key::LeftShift), down(Key::Digit1), down(Key::W)});
-    EXPECT_TRUE(input.Button("Motor").pressed && input.Button("Walk").held);
+    EXPECT_TRUE(input.Button("EngineActivation1").pressed && input.Button("Walk").held);
     frame({up(Key::LeftShift)});
-    EXPECT_TRUE(input.Button("Motor").held);
-    EXPECT_FALSE(input.Button("Light").held);
+    EXPECT_TRUE(input.Button("EngineActivation1").held);
+    EXPECT_FALSE(input.Button("Light1").held);
 }
 
 TEST_F(InputTest, AQuickControlChordIsSeenWholeAndWorksNoNamedInput)
@@ -102,13 +99,13 @@ TEST_F(InputTest, ADragWithinOneFrameIsPlayedAsPressMoveAndReleaseOfAFirstTouch)
     frame({MouseMoveEvent{{10, 20}}, click(true), MouseMoveEvent{{60, 20}}, click(false), MouseMoveEvent{{0, 0}}});
     EXPECT_TRUE(primary().pressed);
     EXPECT_EQ(input.PointerPosition(), (Vector2{10, 20}));
-    EXPECT_EQ(input.Axis("Look"), 0);
+    EXPECT_EQ(input.Axis("Mouse X"), 0);
     input.TakePress();
 
     frame();
     ASSERT_EQ(input.Touches().size(), 1u);
     EXPECT_EQ(input.Touches()[0].delta, (Vector2{50, 0}));
-    EXPECT_FLOAT_EQ(input.Axis("Look"), 5); // Half an inch.
+    EXPECT_FLOAT_EQ(input.Axis("Mouse X"), 5); // Half an inch.
     EXPECT_TRUE(primary().held);
 
     frame();
@@ -159,6 +156,28 @@ TEST_F(InputTest, AClickEndsTheWheelsPinch)
     EXPECT_TRUE(primary().held);
 }
 
+TEST_F(InputTest, EveryInputOfTheGameHasKeysOfItsOwn)
+{
+    std::vector<std::string> names = {
+        "Horizontal", "Vertical", "Jump", "Brake", "Lift", "LiftDown", "Restraints", "Loop", "Park", "Horn",
+        "Microphone", "MicrophoneWithEffects", "TmpZeroButton", "CamChange", "Escape", "LightOnOff", "Strobe", "Fog",
+        "Flamethrower", "OperatorPanelCamera"};
+    for (const auto& [family, count] : {std::pair{"Engine", 6}, {"EngineActivation", 6}, {"Light", 9}, {"Jingle", 12}})
+        for (int n = 1; n <= count; ++n)
+            names.push_back(fmt::format("{}{}", family, n));
+
+    std::vector<KeyChord> taken = {{Key::LeftShift}};
+    for (const std::string& name : names) {
+        const InputBinding* binding = input.FindBinding(name);
+        ASSERT_TRUE(binding && !binding->keys.empty()) << name;
+        for (const auto& chords : {binding->keys, binding->negative})
+            for (const KeyChord chord : chords) {
+                EXPECT_THAT(taken, testing::Not(testing::Contains(chord))) << name;
+                taken.push_back(chord);
+            }
+    }
+}
+
 TEST(KeyTest, UsbUsagesAndNamesAgree)
 {
     const std::pair<int, const char*> keys[] = {
@@ -166,8 +185,6 @@ TEST(KeyTest, UsbUsagesAndNamesAgree)
         {0x45, "F12"}, {0x49, "Insert"}, {0x52, "Up"}, {0xe0, "LeftControl"}, {0xe6, "RightAlt"}, {0xe7, "None"}};
     for (const auto& [usage, name] : keys)
         EXPECT_EQ(KeyWithUsbUsage(usage), KeyNamed(name)) << name;
-    EXPECT_EQ(KeyChord::Parse("Shift+1"), (KeyChord{Key::Digit1, true}));
-    EXPECT_FALSE(KeyChord::Parse("Shift+"));
 }
 
 } // namespace
