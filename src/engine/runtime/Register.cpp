@@ -1,6 +1,7 @@
 #include "engine/runtime/Register.h"
 
 #include "engine/render/Register.h"
+#include "engine/audio/Register.h"
 
 namespace engine {
 
@@ -8,6 +9,7 @@ void RegisterEngineClasses(ClassRegistry& classes)
 {
     // From the lowest folder up.
     RegisterRenderClasses(classes);
+    RegisterAudioClasses(classes);
 }
 
 } // namespace engine
