@@ -76,7 +76,9 @@ float Recording::Seconds() const
 
 Recording Recording::Between(float fromSeconds, float toSeconds) const
 {
-    const auto index = [this](float seconds) { return std::min<std::ptrdiff_t>(std::lround(seconds * Rate), std::ssize(left)); };
+    const auto index = [this](float seconds) {
+        return std::min<std::ptrdiff_t>(std::lround(seconds * Rate), std::ssize(left));
+    };
     const std::ptrdiff_t from = index(fromSeconds), to = index(toSeconds);
     return {{left.begin() + from, left.begin() + to}, {right.begin() + from, right.begin() + to}};
 }

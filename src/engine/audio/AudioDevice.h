@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace engine {
 
 /// Where the mixed sound goes: the speakers, or memory.

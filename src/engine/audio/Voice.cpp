@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float LongestBufferedSeconds = 8;
-constexpr std::size_t PieceFrames = 4096; // Sixteen of these bridge a frame that stalls for over a second.
+constexpr std::size_t PieceFrames = 4096;    // Sixteen of these bridge a frame that stalls for over a second.
 constexpr std::size_t LiveLeadFrames = 3000; // Silence ahead of a live sound, so that uneven frames leave no gaps.
 
 bool IsMono(const Playback& playback)

@@ -1,7 +1,7 @@
 #include "engine/runtime/Register.h"
 
-#include "engine/render/Register.h"
 #include "engine/audio/Register.h"
+#include "engine/render/Register.h"
 
 namespace engine {
 

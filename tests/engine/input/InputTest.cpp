@@ -158,10 +158,11 @@ TEST_F(InputTest, AClickEndsTheWheelsPinch)
 
 TEST_F(InputTest, EveryInputOfTheGameHasKeysOfItsOwn)
 {
-    std::vector<std::string> names = {
-        "Horizontal", "Vertical", "Jump", "Brake", "Lift", "LiftDown", "Restraints", "Loop", "Park", "Horn",
-        "Microphone", "MicrophoneWithEffects", "TmpZeroButton", "CamChange", "Escape", "LightOnOff", "Strobe", "Fog",
-        "Flamethrower", "OperatorPanelCamera"};
+    std::vector<std::string> names = {"Horizontal",    "Vertical",  "Jump",         "Brake",
+                                      "Lift",          "LiftDown",  "Restraints",   "Loop",
+                                      "Park",          "Horn",      "Microphone",   "MicrophoneWithEffects",
+                                      "TmpZeroButton", "CamChange", "Escape",       "LightOnOff",
+                                      "Strobe",        "Fog",       "Flamethrower", "OperatorPanelCamera"};
     for (const auto& [family, count] : {std::pair{"Engine", 6}, {"EngineActivation", 6}, {"Light", 9}, {"Jingle", 12}})
         for (int n = 1; n <= count; ++n)
             names.push_back(fmt::format("{}{}", family, n));

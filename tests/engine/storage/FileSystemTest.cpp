@@ -1,6 +1,7 @@
 #include "engine/storage/DiskFileSystem.h"
 #include "engine/storage/MemoryFileSystem.h"
 #include "engine/storage/NumberText.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -18,15 +19,8 @@ namespace {
 
 class FileSystemTest : public testing::Test {
 protected:
-    ~FileSystemTest() override { std::filesystem::remove_all(root); }
-
-    static std::string makeFolder()
-    {
-        std::string pattern = testing::TempDir() + "showman-XXXXXX";
-        return mkdtemp(pattern.data());
-    }
-
-    const std::string root = makeFolder();
+    const TemporaryFolder temporary;
+    const std::string root = temporary.Path();
     DiskFileSystem disk{UserFolders::Under(root)};
 };
 
