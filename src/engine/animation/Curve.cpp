@@ -1,6 +1,7 @@
 #include "engine/animation/Curve.h"
 
-#include "engine/math/Scalar.h"
+#include "engine/animation/Spline.h"
+#include "engine/content/Fields.h"
 
 #include <algorithm>
 
@@ -33,9 +34,28 @@ float Curve::Evaluate(float time) const
     const Key& from = keys[next - 1];
     const Key& to = keys[next];
     const float length = to.time - from.time;
-    const float s = (time - from.time) / length;
-    const float bend = slopeAt(next - 1) * (1 - s) - slopeAt(next) * s;
-    return SmoothStep(from.value, to.value, s) + length * s * (1 - s) * bend;
+    return Hermite(from.value, slopeAt(next - 1) * length, to.value, slopeAt(next) * length,
+                   (time - from.time) / length);
+}
+
+void Curve::FromContent(const Value& value, Reader& reader)
+{
+    *this = {};
+    if (const double* constant = value.AsNumber())
+        return AddKey(0, static_cast<float>(*constant));
+    if (!value.AsTable())
+        return reader.Expected("a number or a list of keys", value);
+    reader.Allow(value, {"preWrap", "postWrap"});
+    reader.Optional(value, "preWrap", preWrap);
+    reader.Optional(value, "postWrap", postWrap);
+    for (std::size_t index = 0; const Value& item : value.AsTable()->items) {
+        const Reader::Step step(reader, index++);
+        std::vector<float> numbers;
+        reader.Read(item, numbers);
+        if (numbers.size() != 2 && numbers.size() != 3)
+            return reader.Expected("a time, a value and perhaps a slope", item);
+        AddKey(numbers[0], numbers[1], numbers.size() == 3 ? std::optional(numbers[2]) : std::nullopt);
+    }
 }
 
 float Curve::wrapped(float time) const
@@ -55,10 +75,7 @@ float Curve::slopeAt(std::size_t index) const
     const auto chord = [this](std::size_t i) {
         return (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
     };
-    const float before = chord(index > 0 ? index - 1 : index);
-    const float after = chord(index + 1 < keys.size() ? index : index - 1);
-    // The harmonic mean keeps the curve monotone between any two keys.
-    return before * after > 0 ? 2 * before * after / (before + after) : 0;
+    return SmoothSlope(chord(index > 0 ? index - 1 : index), chord(index + 1 < keys.size() ? index : index - 1));
 }
 
 } // namespace engine

@@ -7,10 +7,14 @@
 
 namespace engine {
 
+class Reader;
+class Value;
+
 /// What a curve does beyond its first or last key.
 enum class CurveWrap { Clamp, Loop, PingPong };
 
 /// A smooth function through keys: `Curve{{0, 1}, {90, 0}}`. Without keys it is 0 everywhere.
+/// In content: `{ {0, 1}, {90, 0}, postWrap = "Loop" }`, where a key's third number is its slope; or one number.
 class Curve {
 public:
     struct Key {
@@ -38,6 +42,7 @@ public:
 
     float Evaluate(float time) const;
 
+    void FromContent(const Value& value, Reader& reader);
     bool operator==(const Curve&) const = default;
 
 private:

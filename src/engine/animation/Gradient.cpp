@@ -1,5 +1,7 @@
 #include "engine/animation/Gradient.h"
 
+#include "engine/content/Fields.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -26,6 +28,23 @@ Color Gradient::Evaluate(float position) const
     if (to == stops.end())
         return from->color;
     return Lerp(from->color, to->color, InverseLerp(from->position, to->position, position));
+}
+
+void Gradient::FromContent(const Value& value, Reader& reader)
+{
+    stops.clear();
+    if (value.AsText())
+        return reader.Read(value, stops.emplace_back().color);
+    for (const Value& item : reader.List(value)) {
+        const Reader::Step step(reader, stops.size());
+        const std::vector<Value>& parts = reader.List(item);
+        if (parts.size() != 2)
+            return reader.Expected("a position and a colour", item);
+        Stop stop;
+        reader.Read(parts[0], stop.position);
+        reader.Read(parts[1], stop.color);
+        AddStop(stop.position, stop.color);
+    }
 }
 
 } // namespace engine

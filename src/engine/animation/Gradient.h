@@ -8,7 +8,11 @@
 
 namespace engine {
 
+class Reader;
+class Value;
+
 /// Colours at positions, blended linearly and held beyond the ends. Without stops it is white everywhere.
+/// In content: `{ {0, "#FF8000"}, {1, "#FF000000"} }`, or one colour as text.
 class Gradient {
 public:
     struct Stop {
@@ -24,6 +28,8 @@ public:
     std::span<const Stop> Stops() const { return stops; }
 
     Color Evaluate(float position) const;
+
+    void FromContent(const Value& value, Reader& reader);
 
 private:
     std::vector<Stop> stops;

@@ -1,6 +1,7 @@
 #include "engine/runtime/Register.h"
 
 #include "engine/audio/Register.h"
+#include "engine/animation/Register.h"
 #include "engine/render/Register.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ void RegisterEngineClasses(ClassRegistry& classes)
     // From the lowest folder up.
     RegisterRenderClasses(classes);
     RegisterAudioClasses(classes);
+    RegisterAnimationClasses(classes);
 }
 
 } // namespace engine
