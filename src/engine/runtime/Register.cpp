@@ -1,7 +1,9 @@
 #include "engine/runtime/Register.h"
 
+#include "engine/animation/Spinner.h"
 #include "engine/audio/Register.h"
 #include "engine/animation/Register.h"
+#include "engine/content/ClassRegistry.h"
 #include "engine/render/Register.h"
 
 namespace engine {
@@ -10,6 +12,7 @@ void RegisterEngineClasses(ClassRegistry& classes)
 {
     // From the lowest folder up.
     RegisterRenderClasses(classes);
+    classes.Add<Spinner>();
     RegisterAudioClasses(classes);
     RegisterAnimationClasses(classes);
 }

@@ -28,4 +28,15 @@ void Device::Copy(const Target& source, Size size, float radius, float weight, f
     DrawGenerated();
 }
 
+void Device::Smooth(const Target& source, const Target& target)
+{
+    target.Use();
+    const Program& program = programs.Use(Pass::Blur, Feature::Blur);
+    const Vector2 texel = source.GetSize().Texel();
+    program.Set(Uniform::Taps, {texel.x, texel.y, texel.x, texel.y});
+    program.Set(Uniform::Settings, {1, 0, 0.5f});
+    Bind(Unit::Source, source.GetTexture());
+    DrawGenerated();
+}
+
 } // namespace engine::gl

@@ -17,6 +17,9 @@ public:
     /// `threshold` is left out.
     void Copy(const Target& source, Size size, float radius = 0, float weight = 1, float threshold = 0);
 
+    /// Copies the mean of the 4 × 4 texels round each texel's upper right corner, which removes the shaders' dither.
+    void Smooth(const Target& source, const Target& target);
+
     const Capabilities capabilities = Capabilities::Query();
     Programs programs;
     DrawStatistics statistics;

@@ -27,7 +27,7 @@ void ScreenEffects::Occlude(const Canvas& canvas, const Rectangle& pixels, const
         .Set(Uniform::Settings,
              {count(settings.sampleCount, 32), static_cast<float>(divider), settings.radius, settings.intensity});
     device.DrawGenerated();
-    device.Copy(occlusion, smoothOcclusion, 1.25f);
+    device.Smooth(occlusion, smoothOcclusion);
     blendOnto(canvas, pixels, smoothOcclusion, Blend::Multiply);
 }
 
@@ -79,7 +79,10 @@ const Target* ScreenEffects::finishBeams()
         return nullptr;
     spareBeams.Reserve(beams.GetSize(), device.capabilities.sceneFormat);
     for (int pass = 0; pass < beamSettings->blurCount; ++pass) {
-        device.Copy(beams, spareBeams, pass == 0 ? 1.25f : 0.5f);
+        if (pass == 0)
+            device.Smooth(beams, spareBeams);
+        else
+            device.Copy(beams, spareBeams, 0.5f);
         std::swap(beams, spareBeams);
     }
     beamSettings.reset();

@@ -26,7 +26,7 @@ vec2 crossing(vec3 origin, vec3 ray)
 
 void main()
 {
-    vec2 pixel = gl_FragCoord.xy * air.y;
+    vec2 pixel = floor(gl_FragCoord.xy) * air.y + 0.5;
     vec3 worldRay = viewRay(pixel);
     mat3 toCone = mat3(beamSide.xyz / beamAxis.w, cross(beamAxis.xyz, beamSide.xyz) / beamAxis.w, beamAxis.xyz) / beamApex.w;
     vec3 origin = (eye.xyz - beamApex.xyz) * toCone;

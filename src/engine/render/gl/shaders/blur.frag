@@ -3,11 +3,11 @@ out vec4 result;
 
 uniform sampler2D source;
 uniform vec4 taps;     // xy: offset of a tap, zw: 1 / size of the target
-uniform vec4 settings; // weight, threshold
+uniform vec4 settings; // weight, threshold, shift in pixels
 
 void main()
 {
-    vec2 uv = gl_FragCoord.xy * taps.zw;
+    vec2 uv = (gl_FragCoord.xy + settings.z) * taps.zw;
 #ifdef BLUR
     vec2 across = vec2(taps.x, -taps.y);
     result = 0.25 * (textureLod(source, uv + taps.xy, 0.0) + textureLod(source, uv - taps.xy, 0.0) +

@@ -12,7 +12,7 @@ float nearnessAt(vec2 pixel)
 
 void main()
 {
-    vec2 pixel = floor(gl_FragCoord.xy * settings.y) + 0.5;
+    vec2 pixel = floor(gl_FragCoord.xy) * settings.y + 0.5;
     float depth = 1.0 / nearnessAt(pixel);
     float reach = min(settings.z * viewForward.w / depth, 0.07 / viewport.w);
     float jitter = dither(gl_FragCoord.xy);
