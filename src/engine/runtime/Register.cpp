@@ -4,6 +4,7 @@
 #include "engine/audio/Register.h"
 #include "engine/animation/Register.h"
 #include "engine/content/ClassRegistry.h"
+#include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterEngineClasses(ClassRegistry& classes)
     classes.Add<Spinner>();
     RegisterAudioClasses(classes);
     RegisterAnimationClasses(classes);
+    RegisterPhysicsClasses(classes);
 }
 
 } // namespace engine
