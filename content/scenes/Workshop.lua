@@ -6,7 +6,7 @@ local scene = {
     Object "Sun" { rotation = { 17, -52, 0 }, Light { type = "Sun", color = "#FFB070", shadows = "Soft" } },
     Object "Camera" {
         tag = "MainCamera", position = { 0, 4.6, -19 }, rotation = { 3, 0, 0 },
-        Camera { fieldOfView = 50 }, PostProcessing {}, VolumetricLightEffect {},
+        Camera { fieldOfView = 50 }, PostProcessing {}, VolumetricLightEffect {}, AudioListener {},
     },
     Object "Ground" {
         MeshRenderer {

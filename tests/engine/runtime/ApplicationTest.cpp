@@ -59,6 +59,15 @@ TEST(ApplicationTest, WhatIsSavedOnQuittingIsThereAfterARestart)
     EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "tally"));
 }
 
+TEST(ApplicationTest, TheDriverSeesThePictureAlsoAfterARestart)
+{
+    GameDriver game({.scene = "Workshop", .size = {64, 48}});
+    const Screenshot first = game.TakeScreenshot();
+    EXPECT_NE(first.At(32, 47), first.At(32, 0));
+    game.Restart();
+    EXPECT_TRUE(game.TakeScreenshot().rgb == first.rgb);
+}
+
 TEST(ApplicationTest, HeadlessFramesAreCountedAndASeedFixesTheRun)
 {
     const TemporaryFolder folder;
