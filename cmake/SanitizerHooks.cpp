@@ -1,0 +1,19 @@
+// Linked into every program of the sanitizer build, so that the leak checker reports only what is ours.
+
+/// Keeps libraries loaded. A graphics driver holds a few blocks in its globals, which look leaked once it is unloaded.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+/// The desktop's message bus library keeps a block when it finds no bus.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
+/// Tests compare what a program prints, so the checker keeps quiet unless it finds something.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
