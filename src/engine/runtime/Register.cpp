@@ -1,8 +1,8 @@
 #include "engine/runtime/Register.h"
 
+#include "engine/animation/Register.h"
 #include "engine/animation/Spinner.h"
 #include "engine/audio/Register.h"
-#include "engine/animation/Register.h"
 #include "engine/content/ClassRegistry.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
