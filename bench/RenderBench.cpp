@@ -48,7 +48,7 @@ void addObjects()
     std::vector<std::shared_ptr<Mesh>> meshes;
     MaterialList paints;
     // 36 to 64 triangles, 50 on average.
-    for (int sides = 9; sides <= 16; ++sides)
+    for (int sides = 10; sides <= 17; ++sides)
         meshes.push_back(std::make_shared<Mesh>(shapes::Cylinder(0.3f, 0.2f, 0.7f, sides)));
     for (int i = 0; i < 12; ++i)
         paints.push_back(paint(i, Shader::Lit));

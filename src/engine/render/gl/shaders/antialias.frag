@@ -15,10 +15,11 @@ vec4 at(vec2 texels)
 vec2 followEdge(vec2 from, vec2 along, float level, float tolerance)
 {
     vec2 end = vec2(0.0);
-    for (float i = 0.0; i < taps.z && abs(end.y) < tolerance; ++i) {
+    float i = 0.0;
+    do {
         end.x += 1.0 + i * 0.5;
         end.y = at(from + along * end.x).a - level;
-    }
+    } while (++i < taps.z && abs(end.y) < tolerance);
     return end;
 }
 

@@ -1,4 +1,5 @@
 // Prefixed to every shader. Colours are linear, and positions are in world space.
+// Loops test at their end: a software driver runs the body once more, in vain, for a test at the start.
 
 // Mirrors ViewUniforms.
 layout(std140) uniform View {

@@ -86,9 +86,11 @@ Received gatherLight(Point point)
     // A cell queues up to sixteen light numbers, a byte each; 0 ends the queue.
     vec2 cell = clamp((point.position.xz - lightGrid.xy) * lightGrid.zw, 0.0, 63.0);
     uvec4 queue = texelFetch(lightCells, ivec2(cell), 0);
-    while (queue.x != 0u) {
-        addLocalLight(point, int(queue.x & 255u) - 1, received);
-        queue = (queue >> 8) | (uvec4(queue.yzw, 0u) << 24);
+    if (queue.x != 0u) {
+        do {
+            addLocalLight(point, int(queue.x & 255u) - 1, received);
+            queue = (queue >> 8) | (uvec4(queue.yzw, 0u) << 24);
+        } while (queue.x != 0u);
     }
 #endif
     return received;
@@ -98,7 +100,7 @@ vec3 surroundings(Point point)
 {
     vec3 ray = reflect(-point.toEye, point.normal);
 #ifdef PROBE
-    return textureLod(probe, ray, point.roughness * 5.0).rgb;
+    return textureLod(probe, ray, point.roughness * 6.0).rgb;
 #else
     float above = saturate(ray.y / (0.02 + point.roughness) + 0.5);
     vec3 sky = skyGradient(ray.y + point.roughness * 0.3);

@@ -17,17 +17,17 @@ void main()
     float reach = min(settings.z * viewForward.w / depth, 0.07 / viewport.w);
     float jitter = dither(gl_FragCoord.xy);
     vec2 direction = vec2(cos(jitter * 3.1416), sin(jitter * 3.1416));
+    vec2 room = min(pixel - viewport.xy, viewport.xy + 1.0 / viewport.zw - pixel);
     float sum = 0.0;
-    for (float i = fract(jitter * 5.0); i < settings.x; ++i) {
+    float i = fract(jitter * 5.0);
+    do {
         float pixels = reach * (0.1 + 0.9 * i / settings.x) + 1.0;
         vec2 offset = round(direction * pixels);
-        vec2 from = pixel - viewport.xy;
-        vec2 room = min(from, 1.0 / viewport.zw - from);
-        offset = clamp(offset, -floor(room), floor(room));
         float hollow = depth - 2.0 / (nearnessAt(pixel + offset) + nearnessAt(pixel - offset));
         float metres = pixels * depth / viewForward.w;
-        sum += saturate(hollow / metres - 0.04) * saturate(2.0 - 1.5 * hollow / settings.z);
+        if (all(lessThan(abs(offset), room)))
+            sum += min(saturate(hollow / metres - 0.04), 0.7) * saturate(1.6 - 1.6 * hollow / settings.z);
         direction = mat2(-0.7374, 0.6755, -0.6755, -0.7374) * direction;
-    }
+    } while (++i < settings.x);
     result = vec4(saturate(1.0 - sum / settings.x * settings.w * clearness(depth * 3.0)));
 }

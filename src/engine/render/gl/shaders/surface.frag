@@ -62,7 +62,9 @@ void main()
     float gloss = 0.0;
 #else
     vec3 facing = normal * inversesqrt(max(dot(normal, normal), 1e-12));
-    Point point = Point(position, gl_FrontFacing ? facing : -facing, -offset / distance, depth, finish.y);
+    // A thin bar turns through many directions within one pixel, and would sparkle if it stayed glossy.
+    float roughness = min(finish.y + 0.6 * length(fwidth(facing)), max(finish.y, 0.7));
+    Point point = Point(position, gl_FrontFacing ? facing : -facing, -offset / distance, depth, roughness);
     vec3 color = shade(point, base.rgb, finish.x) + glow;
     float gloss = square(1.0 - finish.y) * (0.4 + 0.6 * finish.x);
 #endif
