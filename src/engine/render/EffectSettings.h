@@ -13,13 +13,13 @@ struct BloomSettings {
 
     bool enabled = true;
     /// About 0.08 by day and 0.5 by night.
-    float intensity = 0.25f;
+    float intensity = 0.3f;
     /// Linear brightness; white paint in the sun has about 1.
     float threshold = 1.3f;
     /// The glow is gathered at the picture's size divided by this: 2 or 4.
     int divider = 4;
     /// 0 to 1: the weight of each wider halo against the one inside it.
-    float spread = 0.8f;
+    float spread = 0.95f;
 };
 
 /// Darkens corners and the ground under things.

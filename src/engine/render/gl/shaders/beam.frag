@@ -42,17 +42,17 @@ void main()
         float depth = start + i * stride;
         vec3 at = origin + ray * depth;
         vec2 across = at.xy / max(at.z, 1e-4);
-        float radius = max(at.z, 0.0) * beamApex.w * beamAxis.w;
+        float along = saturate(at.z);
         // The same light spreads over a growing cross-section.
-        float amount = saturate(1.0 - at.z) * saturate(1.0 - at.z * at.z) / (0.02 + radius * (1.0 + 0.8 * radius));
+        float amount = (1.0 - along) / ((0.02 + along * beamApex.w * beamAxis.w) * (0.4 + 7.0 * along));
 #ifdef COOKIES
         amount *= textureLod(cookies, vec3(across * 0.5 + 0.5, beamSide.w), 0.0).r * 2.0;
 #else
-        amount *= saturate(1.0 - dot(across, across)) * 1.4;
+        amount *= square(saturate(1.0 - dot(across, across))) * 2.0;
 #endif
         sum += amount * mix(1.0, air.w, saturate((eye.y + worldRay.y * depth) / air.z - 1.0));
     } while (++i < air.x);
     float scattered = sum * stride * length(worldRay);
     // Looking along a beam makes it brighter, but never blinding.
-    result = vec4(beamColor.rgb * (scattered / (1.0 + scattered * 0.6) * clearness(start)), 0.0);
+    result = vec4(beamColor.rgb * (scattered / (1.0 + scattered * 0.25) * clearness(start)), 0.0);
 }
