@@ -131,6 +131,28 @@ TEST_F(PictureTest, TexturesStandUprightAndFollowTheirChanges)
     EXPECT_TRUE(IsColor(At({0, 0, -8}), Green));
 }
 
+TEST_F(PictureTest, LowerTextureQualityAndResolutionEachBlurFineDetail)
+{
+    Show(R"(tile("Tile", { 0, 0, 0 }, 20, flat("#FFFFFF")))");
+    Image stripes = Image::Filled(Side, Side, Color::Black);
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 2)
+        stripes.pixels[i] = Pixel::From(Red);
+    const auto texture = std::make_shared<Texture>(stripes);
+    texture->mipmaps = true;
+    Get<MeshRenderer>().GetMaterial()->SetTexture("_MainTex", texture);
+    const auto contrast = [&] {
+        Draw();
+        return picture.At(60, 60).r - picture.At(61, 60).r;
+    };
+    EXPECT_NEAR(contrast(), Red.r, 0.03f);
+    Use<QualitySettings>().droppedMipLevels = 1;
+    EXPECT_NEAR(contrast(), 0, 0.03f);
+    Use<QualitySettings>().droppedMipLevels = 0;
+    EXPECT_NEAR(contrast(), Red.r, 0.03f);
+    Use<Screen>().SetResolution(640, 360);
+    EXPECT_NEAR(contrast(), 0, 0.03f);
+}
+
 TEST_F(PictureTest, TheSunCastsShadowsAtEveryQualityUntilTheyAreSwitchedOff)
 {
     Show(R"(ground, tile("Roof", { -4, 4, 0 }, 2, Material {}),

@@ -40,6 +40,7 @@ enum : Features {
     Threshold = 1 << 18,
     Glow = 1 << 19,
     Search = 1 << 20,
+    Brightness = 1 << 21,
 };
 } // namespace Feature
 

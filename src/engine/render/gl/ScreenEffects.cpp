@@ -113,11 +113,11 @@ const Target& ScreenEffects::gatherBloom(const Canvas& canvas, const BloomSettin
     return halos[0];
 }
 
-void ScreenEffects::tonemap(const Canvas& canvas, const Target* glow, const GradingSettings& settings)
+void ScreenEffects::tonemap(const Canvas& canvas, const Target* glow, const EffectSettings& settings)
 {
-    const Vector4 grading{settings.exposure, settings.saturation, settings.contrast, settings.vignette};
-    device.programs.Use(Pass::Tonemap, If(glow, Feature::Glow))
-        .Set(Uniform::Settings, settings.enabled ? grading : Vector4{1, 1, 0, 0});
+    const auto& [graded, exposure, saturation, contrast, vignette] = settings.grading;
+    device.programs.Use(Pass::Tonemap, If(glow, Feature::Glow) | If(settings.antialiasing.enabled, Feature::Brightness))
+        .Set(Uniform::Settings, graded ? Vector4{exposure, saturation, contrast, vignette} : Vector4{1, 1, 0, 0});
     Bind(Unit::Source, canvas.Color().GetTexture());
     Bind(Unit::Glow, glow ? glow->GetTexture() : 0);
     SetBlend(Blend::Off);
@@ -139,7 +139,7 @@ void ScreenEffects::Present(const Canvas& canvas, Size window, const EffectSetti
 
     display.Reserve(canvas.GetSize(), GL_RGBA8);
     display.Use();
-    tonemap(canvas, glow, settings.grading);
+    tonemap(canvas, glow, settings);
 
     UseWindow(window);
     if (!settings.antialiasing.enabled)

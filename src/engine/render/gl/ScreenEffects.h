@@ -27,7 +27,7 @@ private:
     void blendOnto(const Canvas& canvas, const Rectangle& pixels, const Target& layer, Blend blend);
     const Target* finishBeams();
     const Target& gatherBloom(const Canvas& canvas, const BloomSettings& settings);
-    void tonemap(const Canvas& canvas, const Target* glow, const GradingSettings& settings);
+    void tonemap(const Canvas& canvas, const Target* glow, const EffectSettings& settings);
 
     Device& device;
     Target occlusion;

@@ -1,4 +1,4 @@
-// Adds the glow to the scene and fits it to the display. Alpha gets the brightness, which edge smoothing reads.
+// Adds the glow to the scene and fits it to the display. Alpha can carry the brightness, for edge smoothing.
 in vec2 uv;
 out vec4 result;
 
@@ -32,5 +32,9 @@ void main()
     color = toDisplay(compress(max(mix(vec3(luminance(color)), color, settings.y), 0.0)));
     color = mix(color, color * color * (3.0 - 2.0 * color), settings.z);
     color += (dither(gl_FragCoord.xy) - 0.5) / 255.0;
+#ifdef BRIGHTNESS
     result = vec4(color, luminance(color));
+#else
+    result = vec4(color, 1.0);
+#endif
 }
