@@ -4,6 +4,15 @@ local config = {}
 -- The player's saves and preferences lie in folders called `folderName`.
 config.application = { title = "Showman", folderName = "showman", firstScene = "Workshop" }
 
+-- Keeps the performance switches that are meant for developers.
+config.development = false
+
+-- The languages on offer: folders of content/localization/. The player's choice is stored by its place, so only append.
+config.localization = { languages = { "English", "German" } }
+
+-- What the points in the save file are encrypted with. Changing either makes those of existing saves unreadable.
+config.save = { password = "!#%&(*+,-./:;<=>?@^_~", salt = "roll up, ride" }
+
 -- The names by which content and code know the 32 layers.
 config.layers = {
     Default = 0,

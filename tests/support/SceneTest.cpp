@@ -17,6 +17,7 @@ void SceneTest::Restart(std::uint64_t seed)
 {
     world.reset();
     world = std::make_unique<World>(seed);
+    world->Provide<FileSystem>(files);
     RegisterAllClasses(Use<ClassRegistry>());
 }
 

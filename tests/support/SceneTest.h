@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Search.h"
 #include "engine/scene/World.h"
+#include "engine/storage/MemoryFileSystem.h"
 #include "support/LogWatch.h"
 #include "support/Near.h"
 
@@ -46,6 +47,8 @@ protected:
     [[nodiscard]] bool RunUntil(engine::FunctionRef<bool()> holds, float seconds = 10, float frameTime = FrameTime);
 
     LogWatch log;
+    /// The player's files. They are empty at first, and last through a Restart.
+    const std::shared_ptr<engine::MemoryFileSystem> files = std::make_shared<engine::MemoryFileSystem>();
     std::unique_ptr<engine::World> world;
 
 private:
