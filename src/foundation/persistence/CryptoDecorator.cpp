@@ -39,7 +39,9 @@ private:
 
 } // namespace
 
-CryptoDecorator::CryptoDecorator(IPlayerPrefs& input) : CryptoDecorator(input, SaveSecrets::Configured().password, true) {}
+CryptoDecorator::CryptoDecorator(IPlayerPrefs& input) : CryptoDecorator(input, SaveSecrets::Configured().password, true)
+{
+}
 
 CryptoDecorator::CryptoDecorator(IPlayerPrefs& input, std::string key, bool useXor)
     : AbstractPelmoDecorator(input), key(std::move(key)), useXor(useXor)
@@ -49,7 +51,8 @@ CryptoDecorator::CryptoDecorator(IPlayerPrefs& input, std::string key, bool useX
 std::string CryptoDecorator::Sha1Hash(std::string_view text)
 {
     std::string digest(SHA_DIGEST_LENGTH, '\0');
-    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), reinterpret_cast<unsigned char*>(digest.data()));
+    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+         reinterpret_cast<unsigned char*>(digest.data()));
     return ToBase64(digest);
 }
 

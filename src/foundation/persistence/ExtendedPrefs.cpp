@@ -277,7 +277,8 @@ bool ExtendedPrefs::SetStringArray(const std::string& key, const std::vector<std
     return true;
 }
 
-std::vector<std::string> ExtendedPrefs::GetStringArray(const std::string& key, const std::string& fill, size_t size) const
+std::vector<std::string> ExtendedPrefs::GetStringArray(const std::string& key, const std::string& fill,
+                                                       size_t size) const
 {
     if (!lowerLayer.HasKey(key))
         return std::vector<std::string>(size, fill);

@@ -45,12 +45,16 @@ public:
     /// An absent key gives `size` copies of `fill`.
     std::vector<int32_t> GetIntArray(const std::string& key, int32_t fill = 0, size_t size = 0) const;
     std::vector<float> GetFloatArray(const std::string& key, float fill = 0, size_t size = 0) const;
-    std::vector<engine::Vector2> GetVector2Array(const std::string& key, engine::Vector2 fill = {}, size_t size = 0) const;
-    std::vector<engine::Vector3> GetVector3Array(const std::string& key, engine::Vector3 fill = {}, size_t size = 0) const;
-    std::vector<engine::Quaternion> GetQuaternionArray(const std::string& key, engine::Quaternion fill = {}, size_t size = 0) const;
+    std::vector<engine::Vector2> GetVector2Array(const std::string& key, engine::Vector2 fill = {},
+                                                 size_t size = 0) const;
+    std::vector<engine::Vector3> GetVector3Array(const std::string& key, engine::Vector3 fill = {},
+                                                 size_t size = 0) const;
+    std::vector<engine::Quaternion> GetQuaternionArray(const std::string& key, engine::Quaternion fill = {},
+                                                       size_t size = 0) const;
     std::vector<engine::Color> GetColorArray(const std::string& key, engine::Color fill = {}, size_t size = 0) const;
     std::vector<bool> GetBoolArray(const std::string& key, bool fill = false, size_t size = 0) const;
-    std::vector<std::string> GetStringArray(const std::string& key, const std::string& fill = {}, size_t size = 0) const;
+    std::vector<std::string> GetStringArray(const std::string& key, const std::string& fill = {},
+                                            size_t size = 0) const;
 
     /// Logs which kind of array the key holds.
     void ShowArrayType(const std::string& key) const;

@@ -20,7 +20,8 @@ enum class Direction { Decrypt, Encrypt };
 
 std::optional<std::string> runCipher(Direction direction, const unsigned char* keyAndVector, std::string_view input)
 {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 EVP_CIPHER_CTX_free);
     std::string output(input.size() + BlockSize, '\0');
     auto* target = reinterpret_cast<unsigned char*>(output.data());
     int body = 0;
@@ -83,9 +84,9 @@ const Helper::Rijndael& Helper::getRijndaelForKey(const std::string& password)
     const auto [entry, added] = rijndaelDict.try_emplace(password);
     Rijndael& derived = entry->second;
     if (added) {
-        const int done = PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()),
-                                   reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                                   DerivationIterations, static_cast<int>(derived.size()), derived.data());
+        const int done = PKCS5_PBKDF2_HMAC_SHA1(
+            password.data(), static_cast<int>(password.size()), reinterpret_cast<const unsigned char*>(salt.data()),
+            static_cast<int>(salt.size()), DerivationIterations, static_cast<int>(derived.size()), derived.data());
         engine::Assert(done, "PBKDF2 is not available");
     }
     return derived;

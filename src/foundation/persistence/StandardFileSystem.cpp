@@ -12,7 +12,8 @@ engine::Status StandardFileSystem::CopyFile(const std::string& from, const std::
     return files.Write(to, *content);
 }
 
-std::string StandardFileSystem::PersistentPath(const std::optional<std::string>& baseFolder, const std::string& fileName)
+std::string StandardFileSystem::PersistentPath(const std::optional<std::string>& baseFolder,
+                                               const std::string& fileName)
 {
     return baseFolder.value_or(files.Folders().data) + "/" + fileName;
 }

@@ -9,9 +9,11 @@ using TermsTest = SceneTest;
 
 TEST_F(TermsTest, ALanguageIsPutTogetherFromItsFilesAndAFaultyOneCostsOnlyItsOwnTerms)
 {
-    DefineFile("localization/Dutch/a.xml", R"(<r><g><string name="go">Ga <b>nu</b> &amp; <![CDATA[<snel>]]></string></g></r>)");
+    DefineFile("localization/Dutch/a.xml",
+               R"(<r><g><string name="go">Ga <b>nu</b> &amp; <![CDATA[<snel>]]></string></g></r>)");
     DefineFile("localization/Dutch/b.xml", R"(<r><string name="lost">Weg</string>)");
-    DefineFile("localization/Dutch/c.xml", R"(<r><string name="go">Again</string><string name="stop">Halt</string></r>)");
+    DefineFile("localization/Dutch/c.xml",
+               R"(<r><string name="go">Again</string><string name="stop">Halt</string></r>)");
     Terms& terms = Use<Terms>();
     std::vector<std::string> heard;
     terms.LanguageChanged.Subscribe(nullptr, [&] { heard.emplace_back(terms.Translate("stop")); });

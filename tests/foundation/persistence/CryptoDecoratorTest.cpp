@@ -43,7 +43,8 @@ TEST_F(CryptoDecoratorTest, AValueThatDoesNotDecryptIsLoggedAndGivesTheDefault)
 {
     EXPECT_EQ(crypted.GetInt("balance_points", 100), 100);
 
-    for (const char* damaged : {"", "not Base64!", "90hLH8jh", "90hL=8jhfnbeER+fn4k45w==", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
+    for (const char* damaged :
+         {"", "not Base64!", "90hLH8jh", "90hL=8jhfnbeER+fn4k45w==", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
         plain.SetString(CryptoDecorator::Sha1Hash("balance_points"), damaged);
         EXPECT_EQ(crypted.GetInt("balance_points", 100), 100) << damaged;
         EXPECT_EQ(log.TakeErrors("balance_points"), 1) << damaged;

@@ -1,8 +1,8 @@
+#include "engine/scene/Scenes.h"
 #include "foundation/persistence/SaveFactory.h"
 #include "foundation/persistence/SaveFileX.h"
 #include "foundation/persistence/Savers.h"
 #include "foundation/persistence/StandardFileSystem.h"
-#include "engine/scene/Scenes.h"
 #include "support/SceneTest.h"
 
 using namespace engine;
@@ -52,7 +52,9 @@ const std::vector<Situation> Situations{
     {"healthy", {{Main, holding("main")}, {Backup, holding("back")}}, "main"},
     {"write failed, file whole", {{Main, holding("main")}, {Temporary, holding("tmp")}}, "tmp"},
     {"write failed, file absent", {{Temporary, holding("tmp")}}, "tmp"},
-    {"write failed, file cut", {{Main, holding("main").substr(0, 60)}, {Temporary, holding("tmp")}, {Backup, holding("back")}}, "tmp"},
+    {"write failed, file cut",
+     {{Main, holding("main").substr(0, 60)}, {Temporary, holding("tmp")}, {Backup, holding("back")}},
+     "tmp"},
     {"damaged .tmp", {{Main, holding("main")}, {Temporary, "<Serial"}}, "main"},
     {"foreign file", {{Main, "<Other/>"}, {Backup, holding("back")}}, "back"},
     {"only .back readable", {{Main, ""}, {Temporary, ""}, {Backup, holding("back")}}, "back"},
