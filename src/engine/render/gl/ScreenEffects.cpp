@@ -95,8 +95,9 @@ const Target& ScreenEffects::gatherBloom(const Canvas& canvas, const BloomSettin
     const GLenum format = device.capabilities.sceneFormat;
     bright.Reserve(canvas.GetSize().DividedBy(divider), format);
     bright.Use();
-    device.Copy(canvas.Color(), bright.GetSize(), static_cast<float>(divider) / 4, settings.intensity,
-                std::max(settings.threshold, 0.01f));
+    // An 8-bit canvas holds nothing above 1.
+    const float threshold = Clamp(settings.threshold, 0.01f, format == GL_RGBA16F ? Infinity : 0.8f);
+    device.Copy(canvas.Color(), bright.GetSize(), static_cast<float>(divider) / 4, settings.intensity, threshold);
 
     // The chain ends at the same few rows whatever the resolution, so the widest halo keeps its size in the picture.
     constexpr int FewestRows = 16;
