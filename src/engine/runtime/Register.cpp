@@ -5,6 +5,9 @@
 #include "engine/audio/Register.h"
 #include "engine/content/ClassRegistry.h"
 #include "engine/physics/Register.h"
+#include "engine/audio/Register.h"
+#include "engine/behaviour/Register.h"
+#include "engine/navigation/Register.h"
 #include "engine/render/Register.h"
 
 namespace engine {
@@ -17,6 +20,8 @@ void RegisterEngineClasses(ClassRegistry& classes)
     RegisterAudioClasses(classes);
     RegisterAnimationClasses(classes);
     RegisterPhysicsClasses(classes);
+    RegisterNavigationClasses(classes);
+    RegisterBehaviourClasses(classes);
 }
 
 } // namespace engine
