@@ -7,6 +7,8 @@
 #include "engine/render/gl/Probes.h"
 #include "engine/scene/Search.h"
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
@@ -19,6 +21,15 @@ std::optional<EffectSettings> effectsOf(const Camera& camera)
             effect.Configure(settings ? *settings : settings.emplace());
     });
     return settings;
+}
+
+/// A software renderer frees and takes back megabytes in every frame. Left to itself, the allocator would return them
+/// to the system each time, which can double the length of a frame.
+void keepFreedMemory()
+{
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 512 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
 }
 
 void clearToBlack()
@@ -91,6 +102,7 @@ Result<std::unique_ptr<Graphics>> Graphics::Create()
 {
     if (epoxy_gl_version() < 30)
         return Fail("OpenGL ES 3.0 is not available");
+    keepFreedMemory();
     return std::make_unique<Graphics>(std::make_unique<Backend>());
 }
 

@@ -13,8 +13,6 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DiskFileSystem.h"
 
-#include <malloc.h>
-
 #include <random>
 
 namespace engine {
@@ -33,15 +31,6 @@ struct Identity {
     std::string folderName;
     std::string firstScene;
 };
-
-/// A software renderer frees and takes back megabytes in every frame. Left to itself, the allocator would return them
-/// to the system each time, which can double the length of a frame.
-void KeepFreedMemory()
-{
-    constexpr int Megabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 512 * Megabyte);
-    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
-}
 
 Status CheckWritable(FileSystem& files)
 {
@@ -70,7 +59,6 @@ private:
 
 Result<std::unique_ptr<Application>> Application::Start(LaunchOptions options, const Preparation& prepare)
 {
-    KeepFreedMemory();
     auto application = std::make_unique<Application>(std::move(options));
     if (const Status started = application->start(prepare); !started)
         return started.GetError();
