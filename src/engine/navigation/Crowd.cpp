@@ -10,6 +10,9 @@ constexpr int MaxWallSegments = 8;
 constexpr float SightInRadii = 10;
 /// The share of an overlap that is resolved in a second is 1 - e^-this.
 constexpr float ShoveRate = 30;
+/// An agent is held up while it stays within so many of its radii, and bears that for so many seconds.
+constexpr float HeldUpRadii = 3;
+constexpr float Patience = 2;
 
 dtObstacleAvoidanceParams samplingFor(AvoidanceQuality quality, float predictionTime)
 {
@@ -36,6 +39,21 @@ float yieldShare(const NavAgentSettings& own, const NavAgentSettings& other)
     if (own.avoidancePriority == other.avoidancePriority)
         return 0.5f;
     return own.avoidancePriority > other.avoidancePriority ? 1.0f : 0.0f;
+}
+
+/// Steering alone can wedge an agent for ever between two who stand. Near its goal it has only come to the crowd there.
+bool runsOutOfPatience(CrowdMember& member, bool wantsToMove, float deltaTime)
+{
+    const Vector3 position = member.walker.Position();
+    const float range = member.settings.radius * HeldUpRadii;
+    if (wantsToMove && Distance(position, member.heldUpAt) < range &&
+        Distance(position, member.walker.PathEnd()) > range) {
+        member.secondsHeldUp += deltaTime;
+    } else {
+        member.heldUpAt = position;
+        member.secondsHeldUp = 0;
+    }
+    return member.secondsHeldUp > Patience;
 }
 
 } // namespace
@@ -93,6 +111,7 @@ void Crowd::Move(std::span<CrowdMember* const> members, std::span<const NavPost>
         if (!member->stopped)
             mover.pathVelocity =
                 member->walker.Steer(settings.speed, settings.acceleration / 2, settings.stoppingDistance, deltaTime);
+        mover.squeezing = runsOutOfPatience(*member, mover.pathVelocity != Vector3::Zero, deltaTime);
     }
     findNeighbours(posts);
     for (const Mover& mover : movers)
@@ -117,8 +136,10 @@ void Crowd::findNeighbours(std::span<const NavPost> posts)
             const Vector3 offset = movers[j].position - mover.position;
             const float distance = offset.SquaredLength();
             if (distance < mover.sight * movers[j].sight && std::abs(offset.y) < height) {
-                mover.neighbours.Offer(j, distance);
-                movers[j].neighbours.Offer(i, distance);
+                if (!mover.squeezing)
+                    mover.neighbours.Offer(j, distance);
+                if (!movers[j].squeezing)
+                    movers[j].neighbours.Offer(i, distance);
             }
         }
         for (std::size_t j = 0; j < posts.size(); ++j) {

@@ -17,6 +17,8 @@ struct CrowdMember {
     Vector3 desiredVelocity; ///< Along the path and round the others.
     bool stopped = false;
     int waitedFrames = 0; ///< For a search.
+    Vector3 heldUpAt;
+    float secondsHeldUp = 0;
 };
 
 /// Moves agents along their paths, round each other and out of obstacles; private to this folder.
@@ -53,6 +55,7 @@ private:
         Vector3 position;
         Vector3 pathVelocity;
         float sight = 0; ///< Metres.
+        bool squeezing = false; ///< Held up for so long that it minds the others no more.
         Nearest<MaxNeighbours> neighbours;
         Nearest<MaxPosts> posts;
     };

@@ -1,13 +1,10 @@
 #include "engine/runtime/Register.h"
 
 #include "engine/animation/Register.h"
-#include "engine/animation/Spinner.h"
-#include "engine/audio/Register.h"
-#include "engine/content/ClassRegistry.h"
-#include "engine/physics/Register.h"
 #include "engine/audio/Register.h"
 #include "engine/behaviour/Register.h"
 #include "engine/navigation/Register.h"
+#include "engine/physics/Register.h"
 #include "engine/render/Register.h"
 
 namespace engine {
@@ -16,7 +13,6 @@ void RegisterEngineClasses(ClassRegistry& classes)
 {
     // From the lowest folder up.
     RegisterRenderClasses(classes);
-    classes.Add<Spinner>();
     RegisterAudioClasses(classes);
     RegisterAnimationClasses(classes);
     RegisterPhysicsClasses(classes);
