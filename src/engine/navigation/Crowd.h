@@ -54,7 +54,7 @@ private:
         CrowdMember* member = nullptr;
         Vector3 position;
         Vector3 pathVelocity;
-        float sight = 0; ///< Metres.
+        float sight = 0;        ///< Metres.
         bool squeezing = false; ///< Held up for so long that it minds the others no more.
         Nearest<MaxNeighbours> neighbours;
         Nearest<MaxPosts> posts;
