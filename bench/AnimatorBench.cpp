@@ -18,7 +18,8 @@ constexpr const char* Figures = R"(
     local function swing(degrees, velocity)
         local tracks = {}
         for joint = 1, 12 do
-            tracks["Joint" .. joint] = { rotation = { {0, {degrees, 0, 0}}, {0.5, {-degrees, 5, 0}}, {1, {degrees, 0, 0}} } }
+            tracks["Joint" .. joint] = {
+                rotation = { {0, {degrees, 0, 0}}, {0.5, {-degrees, 5, 0}}, {1, {degrees, 0, 0}} } }
         end
         return AnimationClip { loop = true, velocity = velocity, tracks = tracks }
     end

@@ -60,7 +60,8 @@ protected:
                         { at = {0, 2}, clip = stride {0, 0, 2} },
                         { at = {1, 0}, clip = stride {1, 0, 0} },
                         { at = {-1, 0}, clip = stride {-1, 0, 0} } } } },
-                    transitions = { { to = "Walk", when = { move = true } }, { to = "Stand", when = { move = false } } },
+                    transitions = { { to = "Walk", when = { move = true } },
+                                    { to = "Stand", when = { move = false } } },
                     layers = { { mask = "Shoulder", start = "None", states = { None = {}, Wave = wave }, transitions = {
                         { from = "None", to = "Wave", when = { cheer = { above = -1 } } },
                         { from = "Wave", to = "None" } } } },

@@ -39,7 +39,9 @@ TEST_F(RootMotionWalkTest, FiguresThatTheirWalkCycleMovesFollowTheirAgentsRoundA
 {
     Register<Leash>();
     Load(R"(
-        local function stride(x, z) return { at = {x, z}, clip = AnimationClip { loop = true, velocity = {x, 0, z} } } end
+        local function stride(x, z)
+            return { at = {x, z}, clip = AnimationClip { loop = true, velocity = {x, 0, z} } }
+        end
         local graph = AnimationGraph { parameters = { x = 0, z = 0 }, start = "Walk", states = { Walk = {
             by = { "x", "z" }, blend = { stride(0, 0), stride(0, 1.4), stride(-1, 0), stride(1, 0) } } } }
         local scene = { Object "Ground" {
