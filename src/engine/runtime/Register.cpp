@@ -1,11 +1,14 @@
 #include "engine/runtime/Register.h"
 
 #include "engine/animation/Register.h"
+#include "engine/animation/Spinner.h"
 #include "engine/audio/Register.h"
 #include "engine/behaviour/Register.h"
+#include "engine/content/ClassRegistry.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
 #include "engine/render/Register.h"
+#include "engine/ui/Register.h"
 
 namespace engine {
 
@@ -13,6 +16,8 @@ void RegisterEngineClasses(ClassRegistry& classes)
 {
     // From the lowest folder up.
     RegisterRenderClasses(classes);
+    classes.Add<Spinner>();
+    RegisterUiClasses(classes);
     RegisterAudioClasses(classes);
     RegisterAnimationClasses(classes);
     RegisterPhysicsClasses(classes);
