@@ -63,6 +63,22 @@ public:
     /// For all else, such as fingers. Runs frames until every posted event has been seen.
     void Send(engine::InputEvent event);
 
+    /// Controls are named as ControlFinder.h says. These fail unless a person could put the pointer on the control.
+    void Click(std::string_view name);
+    void PointAt(std::string_view name);
+    /// Presses, and leaves the release to ReleasePointer.
+    void HoldOn(std::string_view name);
+    void DragBy(std::string_view name, engine::Vector2 pixels);
+    /// Drags the handle of a slider or a scroll bar to a value between 0 and 1, its two ends.
+    void Slide(std::string_view name, float fraction);
+    /// Turns the wheel over the scroll view around a control until the control is in view.
+    void ScrollTo(std::string_view name);
+    /// The first visible text on the object of that name or below it.
+    std::string Read(std::string_view name);
+    [[nodiscard]] testing::AssertionResult CanReach(std::string_view name);
+    /// Whether a visible text contains this.
+    [[nodiscard]] bool Shows(std::string_view text);
+
     /// Draws the game as it stands. Only this needs OpenGL.
     engine::Screenshot TakeScreenshot();
 
