@@ -205,6 +205,26 @@ TEST_F(AnimatorTest, IsPosedAtOnceBeforeItsFirstFrameAndHoldsAtSpeedZero)
     EXPECT_EQ(animator.CurrentState(), "Open");
 }
 
+TEST_F(AnimatorTest, TurnsAddToTheRestPoseAndMixByOneParameterAndByALayersWeight)
+{
+    Load(R"(
+        local function pose(properties) return AnimationClip { tracks = { ["."] = properties } } end
+        return { Object "Lever" { rotation = {0, 90, 0}, Paint {}, Animator { graph = {
+            parameters = { pull = 0 }, start = "Held",
+            states = { Held = { by = "pull", blend = {
+                { at = 2, clip = pose { turn = {40, 0, 0}, ["Paint.enabled"] = false } },
+                { at = 1, clip = pose {} } } } },
+            layers = { { weight = 0.25, start = "Big", states = { Big = pose { scale = 5 } } } } } } } })");
+    const Transform& lever = Get<Transform>("Lever");
+    for (const auto& [pull, degrees] : {std::pair{0.0f, 0.0f}, {1.5f, 20.0f}, {7.0f, 40.0f}}) {
+        Get<Animator>().SetFloat("pull", pull);
+        Step();
+        EXPECT_TRUE(NearRotation(lever.LocalRotation(), Quaternion::Euler(degrees, 90, 0))) << pull;
+    }
+    EXPECT_FALSE(Get<Paint>().IsEnabled());
+    EXPECT_TRUE(Near(lever.LocalScale(), {2, 2, 2}));
+}
+
 TEST_F(AnimatorTest, CurvesAndGradientsAreReadFromContent)
 {
     Load(R"(return { Object "A" { Paint { curve = { {2, 8}, {0, 0}, postWrap = "Loop" },

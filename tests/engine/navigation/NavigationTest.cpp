@@ -1,5 +1,6 @@
 #include "engine/navigation/Navigation.h"
 
+#include "engine/content/Config.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
@@ -131,6 +132,26 @@ TEST_F(NavigationTest, TheOwnCostOfAnAreaChangesOnlyThatAgentsRoute)
     careful.SetAreaCost(3, navigation.AreaCost(3));
     EXPECT_LT(Walk(careful, {-8, 0, 0}).max.z, 3);
     EXPECT_TRUE(Near(*navigation.Sample({0, 0, 4}, 5, 1 << 0), {0, 0, 6.5f}, 0.3f));
+}
+
+TEST_F(NavigationTest, ATiltedMeshIsARampAndALargeParkIsCrossedFromCornerToCorner)
+{
+    LoadBlocks(R"(block(0, 0, 400, 400, 0), block(180, 187, 10, 10, 2),
+                  Object "Ramp" { position = {180, 1, 178.3}, rotation = {-14.5, 0, 0},
+                                  NavSurface { mesh = Box { size = {3, 0.02, 8} } } })");
+    NavAgent& agent = AddAgent({-190, 0, -170});
+    agent.speed = 8;
+    Walk(agent, {180, 2, 187}, 100);
+    EXPECT_TRUE(Near(PositionOf(agent), {180, 2, 187}, 0.03f));
+}
+
+TEST_F(NavigationTest, TheConfigurationGivesTheGeneralAreaCosts)
+{
+    Restart();
+    DefineFile("costs.lua", "return { navigation = { areaCosts = { { area = 3, cost = 4 } } } }");
+    Use<Config>().Overlay("costs.lua");
+    EXPECT_EQ(AddAgent({}).AreaCost(3), 4);
+    EXPECT_EQ(Use<Navigation>().AreaCost(0), 1);
 }
 
 TEST_F(NavigationTest, ASceneThatIsAddedJoinsTheMeshOverSeveralFramesAndLeavesWithIt)
