@@ -7,6 +7,8 @@
 #include "engine/content/ClassRegistry.h"
 #include "engine/navigation/Register.h"
 #include "engine/physics/Register.h"
+#include "engine/lettering/Register.h"
+#include "engine/particles/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
 
@@ -23,6 +25,8 @@ void RegisterEngineClasses(ClassRegistry& classes)
     RegisterPhysicsClasses(classes);
     RegisterNavigationClasses(classes);
     RegisterBehaviourClasses(classes);
+    RegisterParticleClasses(classes);
+    RegisterLetteringClasses(classes);
 }
 
 } // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/geometry/Generators.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+/// A text laid out in the xy plane for someone who looks along +z, as the outlines of its letters.
+class Lettering {
+public:
+    struct Letter {
+        /// Around the letter's origin.
+        std::vector<shapes::Outline> outlines;
+        Vector3 origin;
+        std::optional<Color> color;
+    };
+
+    /// The origin lies at `style.alignment` of the text's box. With a `width` above 0, a wider text shrinks to it.
+    Lettering(const Font& font, std::string_view text, TextStyle style, float width = 0);
+
+    /// Without blanks.
+    std::span<const Letter> Letters() const { return letters; }
+    /// Around the ink; empty for a text without any.
+    const Bounds& InkBounds() const { return ink; }
+    /// Lays UVs from 0 to 1 across the whole text on a mesh that stands at `origin`.
+    void MapAcrossText(MeshData& mesh, Vector3 origin) const;
+
+private:
+    std::vector<Letter> letters;
+    Bounds ink;
+};
+
+} // namespace engine
