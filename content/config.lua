@@ -7,6 +7,9 @@ config.application = { title = "Showman", folderName = "showman", firstScene = "
 -- Keeps the performance switches that are meant for developers.
 config.development = false
 
+-- A VR ride shows one view that follows the pointer's drag; with `stereo`, a side-by-side pair for a viewer.
+config.virtualReality = { stereo = false }
+
 -- The languages on offer: folders of content/localization/. The player's choice is stored by its place, so only append.
 config.localization = { languages = { "English", "German" } }
 

@@ -9,8 +9,10 @@
 #include "engine/physics/Register.h"
 #include "engine/lettering/Register.h"
 #include "engine/particles/Register.h"
+#include "engine/presentation/Register.h"
 #include "engine/render/Register.h"
 #include "engine/ui/Register.h"
+#include "engine/streaming/Register.h"
 
 namespace engine {
 
@@ -27,6 +29,8 @@ void RegisterEngineClasses(ClassRegistry& classes)
     RegisterBehaviourClasses(classes);
     RegisterParticleClasses(classes);
     RegisterLetteringClasses(classes);
+    RegisterStreamingClasses(classes);
+    RegisterPresentationClasses(classes);
 }
 
 } // namespace engine

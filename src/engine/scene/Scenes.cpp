@@ -92,6 +92,16 @@ Status Scenes::LoadNow(const std::string& name, LoadMode mode)
     return job.request->status;
 }
 
+void Scenes::Cancel(const SceneRequest& request)
+{
+    const auto found = std::ranges::find_if(queue, [&](const auto& job) { return job->request.get() == &request; });
+    if (found == queue.end())
+        return;
+    const std::unique_ptr<Job> job = std::move(*found);
+    queue.erase(found);
+    *job->request = {.done = true, .status = Fail("the request for \"{}\" was cancelled", job->name)};
+}
+
 std::shared_ptr<const SceneRequest> Scenes::Unload(std::string name)
 {
     Job& job = *queue.emplace_back(std::make_unique<Job>());
@@ -133,7 +143,10 @@ Scene& Scenes::Active() const
 void Scenes::advance()
 {
     // What a scene requests while it wakes waits for the next frame, by when the scene has started.
-    for (std::size_t waiting = queue.size(); waiting > 0; --waiting) {
+    for (std::size_t waiting = queue.size(); waiting > 0 && !queue.empty(); --waiting) {
+        const auto isUrgent = [](const auto& job) { return job->mode && job->pace != Pace::Gentle; };
+        if (queue.front()->pace == Pace::Gentle && std::ranges::any_of(queue, isUrgent))
+            queue.front()->pace = Pace::Brisk;
         if (queue.front()->mode && !queue.front()->Build())
             return;
         const std::unique_ptr<Job> job = std::move(queue.front());

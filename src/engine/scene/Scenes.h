@@ -19,7 +19,8 @@ enum class Pace {
     AtOnce,
     /// Over a few frames, for behind a loading screen.
     Brisk,
-    /// Over many frames, a few milliseconds in each, for while the player plays.
+    /// Over many frames, a few milliseconds in each, for while the player plays. It hurries for a brisker request that
+    /// waits behind it.
     Gentle,
 };
 
@@ -43,6 +44,9 @@ public:
                                              Pace pace = Pace::Brisk);
     /// Inside the call, ahead of any request. A failure is returned, not logged.
     Status LoadNow(const std::string& name, LoadMode mode = LoadMode::Replace);
+
+    /// Drops a request that is not done yet, with all that it has built. It ends as a failure that is not logged.
+    void Cancel(const SceneRequest& request);
 
     std::shared_ptr<const SceneRequest> Unload(std::string name);
     /// Safe from inside the scene's own callbacks. False when no such scene is loaded.

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class ClassRegistry;
+
+void RegisterPresentationClasses(ClassRegistry& classes);
+
+} // namespace engine

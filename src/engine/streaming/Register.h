@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class ClassRegistry;
+
+void RegisterStreamingClasses(ClassRegistry& classes);
+
+} // namespace engine
