@@ -72,8 +72,8 @@ function particles.firework(t)
     }
     local stars = system {
         material = glow, playOnEnable = false,
-        startLifetime = { 1.5, 2.2 }, coneAngle = 180, drag = 1.7, gravity = 2.2, stretch = 0.12,
-        startSpeed = { 0.72 * (t.reach or 24), 0.9 * (t.reach or 24) }, startSize = { 0.6, 0.85 }, palette = t.colours,
+        startLifetime = { 1.5, 2.2 }, coneAngle = 180, drag = 1.7, gravity = 2.2, stretch = 0.2,
+        startSpeed = { 0.72 * (t.reach or 24), 0.9 * (t.reach or 24) }, startSize = { 0.45, 0.65 }, palette = t.colours,
         colorOverLife = { { 0, "#FFFFFF" }, { 0.65, "#FFFFFFD0" }, { 1, "#FFFFFF00" } },
         trail = t.glitter and sparks or nil, trailRate = 10,
     }

@@ -23,14 +23,14 @@ for i = 1, 9 do
 end
 
 return {
-    device("Fog", { 4, 0.2, -6.5 }, { -8, 70, 0 }, particles.fog()),
-    device("Flame", { -6.5, 0.2, -4 }, { -90, 0, 0 }, particles.flame(), particles.smoke()),
-    device("Laser", { 9, 0.2, 6 }, { -70, 0, 0 }, fan),
+    device("Fog", { 4.2, 0.2, -5.5 }, { -8, 15, 0 }, particles.fog()),
+    device("Flame", { -5.2, 0.2, -3 }, { -90, 0, 0 }, particles.flame(), particles.smoke()),
+    device("Laser", { 7, 0.2, 6 }, { -70, 0, 0 }, fan),
     Object "Firework" {
-        position = { -22, 0, 45 },
+        position = { -20, 0, 70 },
         particles.firework {
             colours = { "#FF4060", "#FFD040" }, glitter = true, flight = 1.2,
-            rocket = { playOnEnable = true, loop = true, duration = 2.5, startSpeed = 20 },
+            rocket = { playOnEnable = true, loop = true, duration = 2.5, startSpeed = 25 },
         },
     },
 }

@@ -44,7 +44,8 @@ void WorldText::OnFieldChanged()
 {
     if (!font)
         return;
-    const TextStyle style{.size = fontSize / 10, .letterSpacing = letterSpacing, .alignment = alignment, .markup = markup};
+    const TextStyle style{
+        .size = fontSize / 10, .letterSpacing = letterSpacing, .alignment = alignment, .markup = markup};
     const Lettering lettering(*font, text, style, maxWidth);
     MeshData whole;
     for (const Lettering::Letter& letter : lettering.Letters()) {

@@ -39,10 +39,11 @@ void LineRenderer::buildGeometry(const View& view, DynamicGeometry& geometry)
 
         const float width = Lerp(startWidth, endWidth, t);
         const float drawn = std::max({width, FewestPixels * view.DepthOf(point) / view.PixelsPerMetre(), 1e-6f});
-        const Vector3 side = Cross(transform.LocalToWorld().TransformVector(course), toEye).Normalized() * (drawn / 2);
+        const Vector3 side = Cross(toEye, transform.LocalToWorld().TransformVector(course)).Normalized() * (drawn / 2);
         const Color color = Lerp(startColor, endColor, t);
         const Pixel faded = Pixel::From(color.WithAlpha(color.a * width / drawn));
-        return std::pair(SurfaceVertex{point + side, toEye, {t, 0}, faded}, SurfaceVertex{point - side, toEye, {t, 1}, faded});
+        return std::pair(SurfaceVertex{point + side, toEye, {t, 0}, faded},
+                         SurfaceVertex{point - side, toEye, {t, 1}, faded});
     };
     for (std::size_t i = 1; i < points.size(); ++i) {
         const auto [fromLow, fromHigh] = edgesAt(i - 1);

@@ -179,7 +179,8 @@ void ParticleSystem::emit(Vector3 origin, float headStart)
     const float around = random.Range(0.0f, 2 * Pi);
     const float along = random.Range(std::cos(Radians(coneAngle)), 1.0f);
     const float aside = std::sqrt(1 - along * along);
-    const Vector3 direction = GetTransform().TransformDirection({aside * std::cos(around), aside * std::sin(around), along});
+    const Vector3 direction =
+        GetTransform().TransformDirection({aside * std::cos(around), aside * std::sin(around), along});
 
     Particle& particle = particles.emplace_back();
     particle.velocity = direction * startSpeed.At(random.Value());
@@ -213,13 +214,15 @@ void ParticleSystem::buildGeometry(const View& view, DynamicGeometry& geometry)
         const float streak = motion.Length() * stretch;
         const float angle = Radians(particle.angle);
         const Vector2 axis = streak > 1e-4f ? motion.Normalized() : Vector2{std::sin(angle), std::cos(angle)};
-        const float width = flutter == 0 ? 1 : std::abs(std::cos(2 * Pi * (flutter * particle.age + particle.character)));
+        const float width =
+            flutter == 0 ? 1 : std::abs(std::cos(2 * Pi * (flutter * particle.age + particle.character)));
         const Vector3 up = (view.right * axis.x + view.up * axis.y) * (half + streak / 2);
         const Vector3 right = (view.right * axis.y - view.up * axis.x) * (half * width);
 
         // Lit from above, as a cloud is, whichever way the camera looks.
         const auto corner = [&](float u, float v) {
-            return SurfaceVertex{particle.position + right * (2 * u - 1) + up * (2 * v - 1), Vector3::Up, {u, v}, color};
+            return SurfaceVertex{
+                particle.position + right * (2 * u - 1) + up * (2 * v - 1), Vector3::Up, {u, v}, color};
         };
         geometry.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
     }

@@ -56,7 +56,8 @@ void VirtualHead::followDrag(const Camera& camera)
     const Input& input = Use<Input>();
     if (input.Button(PointerButton::Primary).held && !input.IsPressTaken()) {
         // The scenery stays under the pointer.
-        const Vector2 turn = input.PointerDelta() * (camera.fieldOfView / std::max(1.0f, camera.PixelRectangle().height));
+        const Vector2 turn =
+            input.PointerDelta() * (camera.fieldOfView / std::max(1.0f, camera.PixelRectangle().height));
         aim = {aim.x - turn.x, Clamp(aim.y + turn.y, -SteepestLook, SteepestLook)};
     }
     look = SmoothDamp(look, aim, lookVelocity, FollowSeconds, Time::RealDelta());

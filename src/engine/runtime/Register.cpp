@@ -5,14 +5,14 @@
 #include "engine/audio/Register.h"
 #include "engine/behaviour/Register.h"
 #include "engine/content/ClassRegistry.h"
-#include "engine/navigation/Register.h"
-#include "engine/physics/Register.h"
 #include "engine/lettering/Register.h"
+#include "engine/navigation/Register.h"
 #include "engine/particles/Register.h"
+#include "engine/physics/Register.h"
 #include "engine/presentation/Register.h"
 #include "engine/render/Register.h"
-#include "engine/ui/Register.h"
 #include "engine/streaming/Register.h"
+#include "engine/ui/Register.h"
 
 namespace engine {
 

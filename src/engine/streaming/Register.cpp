@@ -3,7 +3,6 @@
 #include "engine/content/ClassRegistry.h"
 #include "engine/streaming/Loaders.h"
 
-
 namespace engine {
 
 void RegisterStreamingClasses(ClassRegistry& classes)

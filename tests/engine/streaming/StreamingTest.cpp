@@ -12,7 +12,7 @@ struct Streaming : SceneTest {
     {
         for (const std::string name : {"West", "East"})
             DefineFile("scenes/" + name + ".lua", "local o = Object 'In" + name + R"(' {}
-                for i = 1, 2000 do o:add(Object { Spinner {} }) end return o)");
+                for i = 1, 2000 do o:add(Object { Spinner { degreesPerSecond = 1 } }) end return o)");
         Load(R"(local function plot(name, x) return Object(name) { position = { x, 0, 0 },
                     Sector { bounds = { size = 20 } }, StreamingChunk { scene = name } } end
                 return { plot("West", 0), plot("East", 100),
@@ -33,7 +33,8 @@ TEST_F(Streaming, ChunksFollowTheWalkerWithAMarginAndReportTheirProgress)
 {
     StreamingChunk& east = Get<StreamingChunk>("East");
     std::string states;
-    east.StateChanged.Subscribe(nullptr, [&](StreamingChunk&, ChunkState state) { (states += EnumName(state)) += " "; });
+    east.StateChanged.Subscribe(nullptr,
+                                [&](StreamingChunk&, ChunkState state) { (states += EnumName(state)) += " "; });
     WalkTo(0);
     EXPECT_TRUE(FindObject("InWest") && !FindObject("InEast"));
     EXPECT_EQ(Get<StreamingMember>().Sectors().at(0)->Name(), "West");
