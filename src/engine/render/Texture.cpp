@@ -4,6 +4,21 @@
 #include "engine/core/Services.h"
 
 namespace engine {
+namespace {
+
+/// The black that a file has in its clear pixels would be filtered into the edges of an icon.
+void colorClearPixels(Image& image)
+{
+    Color sum = Color::Clear;
+    for (const Pixel pixel : image.pixels)
+        sum = sum + pixel.ToColor().WithAlpha(1) * pixel.ToColor().a;
+    if (sum.a == 0)
+        return;
+    const Pixel mean = Pixel::From((sum * (1 / sum.a)).WithAlpha(0));
+    std::ranges::replace(image.pixels, 0, mean, &Pixel::a);
+}
+
+} // namespace
 
 void Texture::Describe(Fields<Texture>& fields)
 {
@@ -52,6 +67,7 @@ Status Texture::Prepare()
     Result<Image> read = Image::ReadPng(*path);
     if (!read)
         return read.GetError();
+    colorClearPixels(*read);
     SetImage(std::move(*read));
     return {};
 }
