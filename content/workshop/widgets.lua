@@ -20,7 +20,7 @@ for i, paint in ipairs { "#E8564F", "#FFB238", "#5FD39A", "#4FA3E8", "#B07CF0" }
 end
 
 local songs = {}
-for i, title in ipairs { "Steam Organ Waltz", "Candyfloss Polka", "Grüße vom Riesenrad", "Midnight Dodgems", "Last Ride" } do
+for i, title in ipairs { "Organ Waltz", "Candyfloss Polka", "Grüße vom Riesenrad", "Dodgems", "Last Ride" } do
     songs[i] = ui.checkbox("Song " .. i) { text = title, isOn = i <= 2 }
 end
 
@@ -36,7 +36,7 @@ local controls = ui.panel "Controls" {
         ui.title { text = "Workshop", growX = 1 },
         ui.button "Help" { icon = "info", style = "quiet", interactable = false },
     },
-    ui.caption { text = "Every widget of the kit. Text wraps, and takes <color=#FFB238>colour</color> <color=#5FD39A>tags</color>." },
+    ui.caption { text = "Every widget of the kit. A long text wraps, and may change <color=#FFB238>colour</color>." },
     ui.divider {},
     ui.switch "Power" {
         text = "Power", isOn = true,
@@ -46,7 +46,11 @@ local controls = ui.panel "Controls" {
     ui.labelled { text = "Load", labelWidth = 56, ui.box { growX = 1, load } },
     ui.row { start, stop },
     ui.heading { text = "Program", height = 28, align = "BottomLeft" },
-    ui.segments "Pace" { { name = "Gentle", text = "Gentle" }, { name = "Lively", text = "Lively", isOn = true }, { name = "Wild", text = "Wild" } },
+    ui.segments "Pace" {
+        { name = "Gentle", text = "Gentle" },
+        { name = "Lively", text = "Lively", isOn = true },
+        { name = "Wild", text = "Wild" },
+    },
     ui.dropdown "Pattern" { options = { "Chase", "Twinkle", "Wave", "Bounce", "Rainbow", "Heartbeat", "All on" } },
     ui.field "Sign" { placeholder = { text = "Name on the sign" }, characterLimit = 40 },
 }
@@ -68,19 +72,26 @@ local levers = ui.panel "Levers" {
         width = 152,
         ui.image "Ticket" {
             height = 62, mode = "Sliced", spriteScale = 0.5, color = "#E8564F",
-            sprite = Sprite { texture = "art/workshop/ticket", border = { left = 32, right = 32, top = 32, bottom = 32 } },
+            sprite = Sprite {
+                texture = "art/workshop/ticket", border = { left = 32, right = 32, top = 32, bottom = 32 },
+            },
             ui.label { text = "Admit one", font = ui.theme.font.script, fontSize = 24, align = "Center" },
         },
         ui.row {
             growY = 1,
-            ui.image "Tiles" { size = { 72, 72 }, sprite = "art/icons/star", mode = "Tiled", spriteScale = 0.25, color = "#FFFFFF30" },
+            ui.image "Tiles" {
+                size = 72, sprite = "art/icons/star", mode = "Tiled", spriteScale = 0.25, color = color.track,
+            },
             ui.image { size = 72, sprite = "art/workshop/ring", color = color.hairline, dial },
         },
     },
 }
 
-local horn = ui.button "Horn" { at = "BottomLeft", margin = ui.theme.margin, style = "floating", icon = "horn", text = "Hold me" }
-horn:add(PointerRelay { onDown = Call(show:find "Strobe", "SetOn", true), onUp = Call(show:find "Strobe", "SetOn", false) })
+local strobe = show:find "Strobe"
+local horn = ui.button "Horn" {
+    at = "BottomLeft", margin = ui.theme.margin, style = "floating", icon = "horn", text = "Hold me",
+    PointerRelay { onDown = Call(strobe, "SetOn", true), onUp = Call(strobe, "SetOn", false) },
+}
 
 local canvas = ui.canvas "Widgets" { controls, show, levers, horn }
 canvas.position = { 0, 0, 0 }

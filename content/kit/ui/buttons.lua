@@ -36,7 +36,7 @@ local function addFace(object, options)
         object:add(graphics.icon { icon = icon, color = "#FFFFFF", StateColors(merge(style.ink)) })
     end
     if hasLabel(options) then
-        local fontSize = take(options, "fontSize", stacked and theme.fontSize.caption or theme.fontSize.body)
+        local fontSize = take(options, "fontSize", stacked and theme.fontSize.small or theme.fontSize.body)
         object:add(graphics.label(merge(node.pick(options, "text", "term"), {
             color = "#FFFFFF", font = theme.font.strong, fontSize = fontSize, minFontSize = fontSize * 0.75,
             overflow = "Ellipsis", StateColors(merge(style.ink)),
@@ -58,13 +58,16 @@ end)
 -- A toggle that is a whole row, so that its label can be clicked too.
 local function addToggleRow(object, options, mark, markFirst)
     object:add(Image { color = color.clear }, RowLayout { spacing = 12, align = "Left" })
-    local label = hasLabel(options) and graphics.label(merge(node.pick(options, "text", "term"), { growX = 1, StateColors {} }))
-    object:add(markFirst and mark or {}, label or {}, markFirst and {} or mark)
+    if markFirst then object:add(mark) end
+    if hasLabel(options) then
+        object:add(graphics.label(merge(node.pick(options, "text", "term"), { growX = 1, StateColors {} })))
+    end
+    if not markFirst then object:add(mark) end
     object:add(Toggle(options))
 end
 
 local function markColors()
-    return StateColors(merge(theme.style.normal.face, { normal = "#C8D2FF33", hovered = "#C8D2FF4D", pressed = "#C8D2FF26" }))
+    return StateColors(merge(theme.style.normal.face, { normal = color.track, hovered = "#C8D2FF4D" }))
 end
 
 ui.switch = builder({ name = "Switch", height = theme.touch }, function(object, options)
@@ -81,7 +84,9 @@ end)
 ui.checkbox = builder({ name = "Checkbox", height = theme.touch, minWidth = theme.touch }, function(object, options)
     addToggleRow(object, options, graphics.image "Box" {
         size = 24, radius = 7, markColors(),
-        graphics.icon "Check" { icon = "check", size = 18, color = color.onAccent, StateColors { normal = color.clear, lit = "#FFFFFF" } },
+        graphics.icon "Check" {
+            icon = "check", size = 18, color = color.onAccent, StateColors { normal = color.clear, lit = "#FFFFFF" },
+        },
     }, true)
 end)
 

@@ -52,7 +52,9 @@ ui.panel = builder({
 }, fillPanel)
 
 -- A sunken area that groups things inside a panel.
-ui.well = builder({ name = "Well", color = theme.color.well, radius = theme.radius.control + 3, padding = 3 }, fillPanel)
+ui.well = builder({
+    name = "Well", color = theme.color.well, radius = theme.radius.control + 3, padding = 3,
+}, fillPanel)
 
 -- Dims the screen and keeps the pointer from all behind it.
 ui.backdrop = builder({ name = "Backdrop", color = theme.color.backdrop }, function(object, options)

@@ -6,10 +6,11 @@ local color, font, fontSize = theme.color, theme.font, theme.fontSize
 
 local ui = {}
 
+local body = { name = "Label", font = font.regular, fontSize = fontSize.body, color = color.text, align = "Left" }
+
 -- Shows `text` as it stands, or `term` in the player's language.
 local function textStyle(style)
-    local defaults = { name = "Label", font = font.regular, fontSize = fontSize.body, color = color.text, align = "Left" }
-    return builder(node.merge(defaults, style), function(object, options)
+    return builder(node.merge(body, style), function(object, options)
         local label = LocalizedLabel(node.pick(options, "term"))
         object:add(Text(options), label)
     end)
@@ -17,8 +18,8 @@ end
 
 ui.label = textStyle {}
 ui.title = textStyle { name = "Title", font = font.bold, fontSize = fontSize.title }
-ui.heading = textStyle { name = "Heading", font = font.strong, fontSize = 13, color = color.accent, letterSpacing = 0.03 }
-ui.caption = textStyle { name = "Caption", fontSize = fontSize.caption + 1, color = color.muted }
+ui.heading = textStyle { name = "Heading", font = font.strong, fontSize = fontSize.caption, color = color.accent }
+ui.caption = textStyle { name = "Caption", fontSize = fontSize.caption, color = color.muted }
 
 local function fillImage(object, options)
     object:add(Image(options))
@@ -37,7 +38,8 @@ ui.icon = builder({ name = "Icon", size = theme.icon, color = color.text, mode =
     end)
 
 ui.divider = builder(function(given)
-    return { name = "Divider", color = color.hairline, blocksPointer = false, [given.vertical and "width" or "height"] = 1 }
+    local across = given.vertical and "width" or "height"
+    return { name = "Divider", color = color.hairline, blocksPointer = false, [across] = 1 }
 end, function(object, options)
     options.vertical = nil
     object:add(Image(options))
@@ -45,7 +47,7 @@ end)
 
 -- The game sets the fill amount of the child "Fill".
 ui.progress = builder({ name = "Progress", height = 8, color = color.accent, radius = 4 }, function(object, options)
-    object:add(Image { color = theme.style.normal.face.hovered, radius = options.radius })
+    object:add(Image { color = color.track, radius = options.radius })
     object:add(ui.image(node.merge(options, { name = "Fill" })))
 end)
 

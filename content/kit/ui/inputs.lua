@@ -13,10 +13,10 @@ local listOrder = 30000 -- above every canvas
 
 -- The list is as high as its options, up to five and a half of them; from there on it scrolls.
 local function dropdownList(item)
-    local content = containers.column "Content" { at = "TopLeft", stretch = "width", spacing = 0, padding = 4, item }
+    local content = containers.column "Content" { at = "TopLeft", stretch = "width", spacing = 0, item }
     return containers.panel "List" {
         active = false, ignoreLayout = true, at = "Bottom", stretch = "width", pivot = { 0.5, 1 }, offset = { 0, -6 },
-        limit = { 0, 5.5 * theme.touch + 4 }, color = color.popup, radius = radius + 4, padding = 0,
+        limit = { 0, 5.5 * theme.touch + 8 }, color = color.popup, radius = radius + 4, padding = 4,
         Canvas { sortOrder = listOrder },
         ScrollView { content = content },
         containers.box "Viewport" { growY = 1, Mask {}, content },
@@ -25,7 +25,9 @@ end
 
 ui.dropdown = builder({ name = "Dropdown", height = theme.touch, minWidth = 140 }, function(object, options)
     local face = theme.style.normal.face
-    local caption = graphics.label "Caption" { growX = 1, overflow = "Ellipsis", font = theme.font.strong, StateColors {} }
+    local caption = graphics.label "Caption" {
+        growX = 1, overflow = "Ellipsis", font = theme.font.strong, StateColors {},
+    }
     local item = buttons.toggle "Item" { text = "", style = "quiet", align = "Left", active = false }
     local list = dropdownList(item)
     object:add(
@@ -34,7 +36,9 @@ ui.dropdown = builder({ name = "Dropdown", height = theme.touch, minWidth = 140 
         RowLayout { padding = { 14, 0, 10, 0 }, spacing = theme.gap, align = "Left" },
         Dropdown(merge(options, { caption = caption, list = list, item = item })),
         caption,
-        graphics.icon "Arrow" { icon = "down", color = "#FFFFFF", StateColors { normal = color.muted, lit = color.accent } },
+        graphics.icon "Arrow" {
+            icon = "down", color = "#FFFFFF", StateColors { normal = color.muted, lit = color.accent },
+        },
         list)
 end)
 
@@ -42,7 +46,9 @@ end)
 ui.field = builder({ name = "Field", height = theme.touch, minWidth = 140 }, function(object, options)
     local caret = graphics.image "Caret" { at = "Left", size = { 2, 20 }, color = color.accent, active = false }
     local label = graphics.label "Text" { overflow = "Spill", markup = false, StateColors {}, caret }
-    local placeholder = graphics.label "Placeholder" (merge({ color = "#A4ABC2A0", overflow = "Ellipsis" }, take(options, "placeholder", {})))
+    local placeholder = graphics.label(merge(take(options, "placeholder", {}), {
+        name = "Placeholder", color = "#A4ABC2B8", overflow = "Ellipsis",
+    }))
     object:add(
         Image { radius = radius, color = color.well },
         TextField(merge(options, { label = label, placeholder = placeholder, caret = caret })),
@@ -57,7 +63,9 @@ end)
 -- give the control a width.
 ui.labelled = builder({ name = "Row", minHeight = theme.touch }, function(object, options)
     local icon, width = take(options, "icon"), take(options, "labelWidth")
-    local label = graphics.label(merge(node.pick(options, "text", "term"), { width = width, growX = not width and 1 or nil }))
+    local label = graphics.label(merge(node.pick(options, "text", "term"), {
+        width = width, growX = not width and 1 or nil,
+    }))
     object:add(RowLayout(merge({ spacing = 12, align = "Left" }, options)))
     object:add(icon and graphics.icon { icon = icon, color = color.muted } or {}, label)
 end)

@@ -49,9 +49,17 @@ local function sides(margin)
     return { margin[1], margin[4] or margin[2] }, { margin[3] or margin[1], margin[2] }
 end
 
+-- The same options with `size` spelt out, so that it and a single length can overrule each other.
+local function withLengths(given)
+    local options = node.merge(given)
+    local size = take(options, "size")
+    if type(size) == "number" then size = { size, size } end
+    return size and node.merge({ width = size[1], height = size[2] }, options) or options
+end
+
 -- An axis has its given length, or fits its content when the node stands `at` a point, or else fills the parent.
 local function rectangle(options)
-    local at, stretch, size = take(options, "at"), take(options, "stretch"), take(options, "size")
+    local at, stretch = take(options, "at"), take(options, "stretch")
     local point = anchors[at or "Center"] or error("no place is called " .. tostring(at), 4)
     local low, high = sides(take(options, "margin", 0))
     local offset, pivot = take(options, "offset", { 0, 0 }), take(options, "pivot", point)
@@ -60,7 +68,6 @@ local function rectangle(options)
 
     for i, axis in ipairs(axes) do
         local length = take(options, axis)
-        length = type(size) == "table" and size[i] or size or length
         if stretch == axis or not (length or at) then
             rect.anchorMin[i], rect.anchorMax[i], rect.size[i] = 0, 1, -low[i] - high[i]
         else
@@ -84,7 +91,8 @@ end
 -- does not know to a component, so that a misspelt one is reported. The items, or what `fill` returns, are added last.
 function node.builder(defaults, fill)
     local function build(given)
-        local options = node.merge(type(defaults) == "function" and defaults(given) or defaults, given)
+        given = withLengths(given)
+        local options = node.merge(withLengths(type(defaults) == "function" and defaults(given) or defaults), given)
         local object = Object(node.pick(options, "name", "active", "tag", "scale", "rotation"))
         object:add(rectangle(options))
         object:add(layoutElement(options))

@@ -8,6 +8,7 @@ theme.color = {
     popup = "#232840",
     backdrop = "#070912B0",
     well = "#05070F70", -- what is sunk into a panel
+    track = "#C8D2FF33",
     hairline = "#FFFFFF1C",
     text = "#F5F2EA",
     muted = "#A4ABC2",
@@ -28,7 +29,7 @@ theme.font = {
     poster = "fonts/BebasNeue",
 }
 
-theme.fontSize = { caption = 12, body = 15, title = 22 }
+theme.fontSize = { small = 12, caption = 13, body = 15, title = 22 }
 theme.radius = { control = 10, panel = 16 }
 theme.touch = 44 -- the least height and width of a control
 theme.icon = 22

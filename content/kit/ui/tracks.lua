@@ -36,7 +36,7 @@ ui.slider = builder(trackDefaults("Slider", theme.touch), function(object, optio
         Image { color = color.clear },
         Slider(merge(options, { fill = not centered and fill or nil, handle = handle })),
         graphics.image "Track" {
-            [vertical and "width" or "height"] = 6, margin = lying(inset, 0), radius = 3, color = "#C8D2FF33", fill,
+            [vertical and "width" or "height"] = 6, margin = lying(inset, 0), radius = 3, color = color.track, fill,
             centered and graphics.image "Middle" { size = lying(2, 18), radius = 1, color = color.muted },
         },
         containers.box "Travel" { margin = lying(inset, 0), handle })
@@ -45,7 +45,8 @@ end)
 ui.scrollbar = builder(trackDefaults("Scrollbar", 14), function(object, options)
     local margin = take(options, "vertical") and { 4, 0 } or { 0, 4 }
     local handle = graphics.image "Handle" {
-        margin = margin, radius = 3, StateColors { normal = "#C8D2FF50", hovered = "#C8D2FF90", pressed = color.accent },
+        margin = margin, radius = 3,
+        StateColors { normal = "#C8D2FF50", hovered = "#C8D2FF90", pressed = color.accent },
     }
     object:add(Image { color = color.clear }, Scrollbar(merge(options, { handle = handle })), handle)
 end)

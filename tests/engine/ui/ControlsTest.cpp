@@ -18,7 +18,8 @@ class ControlsTest : public InterfaceTest {};
 TEST_F(ControlsTest, AGroupSwitchesTheOldToggleOffBeforeTheNewOneReports)
 {
     show(
-        R"(ui.segments "Pace" { at = "Center", width = 300, { name = "A", text = "A", isOn = true }, { name = "B", text = "B" } })");
+        R"(ui.segments "Pace" { at = "Center", width = 300,
+        { name = "A", text = "A", isOn = true }, { name = "B", text = "B" } })");
     ui::Toggle& a = get<ui::Toggle>("A");
     listen(a.OnValueChanged, "a");
     listen(get<ui::Toggle>("B").OnValueChanged, "b");
@@ -49,7 +50,8 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAndReportsOnlyChanges)
 {
     // The handle is 22 wide, so it travels from 11 to 211.
     show(R"(ui.slider "Speed" { at = "BottomLeft", width = 222, minValue = -10, maxValue = 10 },
-            ui.slider "Steps" { at = "Center", height = 200, vertical = true, direction = "TopToBottom", maxValue = 3, wholeNumbers = true })");
+            ui.slider "Steps" { at = "Center", height = 200, vertical = true,
+                                direction = "TopToBottom", maxValue = 3, wholeNumbers = true })");
     ui::Slider& speed = get<ui::Slider>("Speed");
     listen(speed.OnValueChanged, "speed");
     listen(get<ui::Slider>("Steps").OnValueChanged, "steps");
@@ -74,7 +76,9 @@ TEST_F(ControlsTest, ASliderFollowsThePointerAndReportsOnlyChanges)
 TEST_F(ControlsTest, AScrollViewTakesDragsFromItsButtonsAndStopsAtItsEnds)
 {
     show(R"(ui.scroll "List" { size = 200, spacing = 0,
-        ui.button "First" { height = 200, text = "" }, ui.box "Gap" { height = 600 }, ui.button "Last" { height = 200, text = "" } })");
+        ui.button "First" { height = 200, text = "" },
+        ui.box "Gap" { height = 600 },
+        ui.button "Last" { height = 200, text = "" } })");
     ui::ScrollView& view = get<ui::ScrollView>("List");
     listen(get<ui::Button>("First").OnClick, "click");
     const auto scrolled = [&] { return 800 * (1 - view.NormalizedPosition().y); };
@@ -181,6 +185,27 @@ TEST_F(ControlsTest, ALabelFollowsTheLanguageAlsoAfterBeingHidden)
     EXPECT_EQ(game->Read("Note"), "Ja");
     get<ui::LocalizedLabel>("Note").SetTerm("unheard_of");
     EXPECT_EQ(game->Read("Note"), "unheard_of");
+}
+
+TEST_F(ControlsTest, AControlTriggersItsAnimatorWhoseClipsMayDriveAnyField)
+{
+    show(R"(ui.button "Go" { at = "Center", text = "Go",
+        ui.image "Lamp" { StateColors { hovered = "#00FF00", lit = "#FF0000" } }, Animator { graph = AnimationGraph {
+        triggers = { "Normal", "Highlighted" }, start = "Rest",
+        states = { Rest = {}, Big = AnimationClip { tracks = {
+            Label = { ["Text.fontSize"] = 30 }, ["."] = { ["Button.marked"] = true } } } },
+        transitions = { { to = "Big", when = "Highlighted" }, { to = "Rest", when = "Normal" } } } } })");
+    const float width = get<ui::Rect>("Label").Width();
+
+    game->PointAt("Go");
+    game->Wait(1);
+    EXPECT_NEAR(get<ui::Rect>("Label").Width(), 2 * width, 2);
+    EXPECT_EQ(get<ui::Graphic>("Lamp").Tint(), Color::Red);
+
+    game->MovePointer({0, 0});
+    game->Wait(1);
+    EXPECT_EQ(get<ui::Rect>("Label").Width(), width);
+    EXPECT_FALSE(get<ui::Button>("Go").IsLit());
 }
 
 } // namespace

@@ -26,9 +26,11 @@ protected:
 TEST_F(LayoutTest, AnchorsFollowTheScreenAndTheTransformActsAroundThePivot)
 {
     show(
-        R"(ui.box "Corner" { at = "TopRight", margin = 10, size = { 100, 50 }, ui.box "Inset" { margin = { 1, 2, 3, 4 } } },
+        R"(ui.box "Corner" { at = "TopRight", margin = 10, size = { 100, 50 },
+                              ui.box "Inset" { margin = { 1, 2, 3, 4 } } },
             ui.box "Bar" { at = "Bottom", stretch = "width", height = 40, margin = 20 },
-            ui.box "Turned" { at = "BottomLeft", offset = { 300, 300 }, size = { 100, 20 }, scale = 2, rotation = { 0, 0, 90 } })");
+            ui.box "Turned" { at = "BottomLeft", offset = { 300, 300 }, size = { 100, 20 },
+                              scale = 2, rotation = { 0, 0, 90 } })");
     expectAt("Corner", {1170, 660, 100, 50});
     expectAt("Inset", {1171, 664, 96, 44});
     expectAt("Bar", {20, 20, 1240, 40});
@@ -69,8 +71,10 @@ TEST_F(LayoutTest, ARowSharesSpareRoomByWeightAndShrinksTowardsTheMinimums)
 TEST_F(LayoutTest, AGridFillsRowsFromTheTop)
 {
     show(
-        R"(ui.grid "Wrapping" { at = "BottomLeft", width = 130, cellSize = { 60, 20 }, spacing = 10, ui.box {}, ui.box "Second" {}, ui.box "Third" {} },
-            ui.grid { at = "BottomLeft", width = 320, columns = 3, cellSize = { 0, 20 }, spacing = 10, ui.box {}, ui.box "Shared" {} })");
+        R"(ui.grid "Wrapping" { at = "BottomLeft", width = 130, cellSize = { 60, 20 }, spacing = 10,
+                ui.box {}, ui.box "Second" {}, ui.box "Third" {} },
+            ui.grid { at = "BottomLeft", width = 320, columns = 3, cellSize = { 0, 20 }, spacing = 10,
+                ui.box {}, ui.box "Shared" {} })");
     expectAt("Wrapping", {0, 0, 130, 50});
     expectAt("Second", {70, 30, 60, 20});
     expectAt("Third", {0, 0, 60, 20});
@@ -80,7 +84,8 @@ TEST_F(LayoutTest, AGridFillsRowsFromTheTop)
 TEST_F(LayoutTest, APanelGrowsWithItsWrappedTextInTheSameFrame)
 {
     show(
-        R"(ui.column "Panel" { at = "TopLeft", limit = { 120, 0 }, padding = 10, ui.column { ui.label "Note" { text = "Go" } } })");
+        R"(ui.column "Panel" { at = "TopLeft", limit = { 120, 0 }, padding = 10,
+        ui.column { ui.label "Note" { text = "Go" } } })");
     ui::Text& note = Get<ui::Text>("Note");
     const float line = note.GetRect().Height();
     expectAt("Panel", {0, 700 - line, note.PreferredWidth() + 20, line + 20});
