@@ -59,6 +59,11 @@ Object* FindObject(std::string_view name, Include include)
     return found;
 }
 
+Object* FindObjectWhere(FunctionRef<bool(Object&)> matches, Include include)
+{
+    return WalkScenes(include, matches);
+}
+
 Object* FindObjectWithTag(std::string_view tag, Include include)
 {
     return WalkScenes(include, [tag](const Object& object) { return object.Tag() == tag; });

@@ -37,6 +37,7 @@ void ForEachLoaded(Visit visit, Include include = Include::ActiveOnly)
 
 /// These walk the scenes in tree order. The name may be a path from any object down: "Booth/Desk".
 Object* FindObject(std::string_view name, Include include = Include::ActiveOnly);
+Object* FindObjectWhere(FunctionRef<bool(Object&)> matches, Include include = Include::ActiveOnly);
 Object* FindObjectWithTag(std::string_view tag, Include include = Include::ActiveOnly);
 Refs<Object> FindObjectsWithTag(std::string_view tag, Include include = Include::ActiveOnly);
 
