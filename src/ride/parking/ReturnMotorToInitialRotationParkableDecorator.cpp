@@ -1,0 +1,70 @@
+#include "ride/parking/ReturnMotorToInitialRotationParkableDecorator.h"
+
+#include "engine/core/Lists.h"
+#include "foundation/core/MathfX.h"
+
+namespace VLM::Simulations::KLT::RideControl::ValueProviding::Parking {
+
+void ReturnMotorToInitialRotationParkableDecorator::Describe(
+    engine::Fields<ReturnMotorToInitialRotationParkableDecorator>& fields)
+{
+    using Self = ReturnMotorToInitialRotationParkableDecorator;
+    fields.Inherit<AbstractParkableDecorator>();
+    fields.Optional("allowedAngleDeviation", &Self::allowedAngleDeviation);
+    fields.Optional("allowedOffsets", &Self::allowedOffsets);
+    fields.Optional("axisToCheck", &Self::axisToCheck);
+    fields.Optional("parkSpeedFactor", &Self::parkSpeedFactor);
+    fields.Optional("speedThreshold", &Self::speedThreshold);
+}
+
+engine::Status ReturnMotorToInitialRotationParkableDecorator::Validate() const
+{
+    if (axisToCheck < 0 || axisToCheck > 2)
+        return engine::Fail("axisToCheck must be 0, 1 or 2");
+    return AbstractParkableDecorator::Validate();
+}
+
+void ReturnMotorToInitialRotationParkableDecorator::OnStart()
+{
+    castedElementToPark = ElementToPark()->As<MotorRideElement>();
+    if (!castedElementToPark)
+        return;
+
+    const auto [x, y, z] = castedElementToPark->AxisToRotateAround();
+    axisToCheck = x != 0 ? 0 : (y != 0 ? 1 : (z != 0 ? 2 : axisToCheck));
+    initialLocalEulers = castedElementToPark->GetTransform().LocalEulerAngles();
+    if (!engine::Contains(allowedOffsets, 0.0f))
+        allowedOffsets.push_back(0);
+}
+
+float ReturnMotorToInitialRotationParkableDecorator::angleDistance() const
+{
+    const engine::Vector3 eulers = castedElementToPark->GetTransform().LocalEulerAngles();
+    return MathfX::angleDistance(initialLocalEulers[axisToCheck], eulers[axisToCheck]);
+}
+
+bool ReturnMotorToInitialRotationParkableDecorator::isParked() const
+{
+    if (!castedElementToPark)
+        return true;
+    if (std::abs(castedElementToPark->currentDegreesPerSecond()) >= speedThreshold)
+        return false;
+
+    const float absAngleDistance = std::abs(angleDistance());
+    return std::ranges::any_of(allowedOffsets, [&](float offset) {
+        return offset - allowedAngleDeviation < absAngleDistance && absAngleDistance < offset + allowedAngleDeviation;
+    });
+}
+
+float ReturnMotorToInitialRotationParkableDecorator::calculateParkingValue()
+{
+    if (isParked())
+        return 0;
+
+    const MotorRideElement& motor = *castedElementToPark;
+    const float turn = angleDistance();
+    const float degrees = std::max(std::abs(turn), motor.maxDegreesPerSecond() * motor.timeStep());
+    return degrees / 360 * parkSpeedFactor * engine::Sign(turn * motor.AxisToRotateAround()[axisToCheck]);
+}
+
+} // namespace VLM::Simulations::KLT::RideControl::ValueProviding::Parking

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ride/elements/MotorRideElement.h"
+#include "ride/parking/AbstractParkableDecorator.h"
+
+namespace VLM::Simulations::KLT::RideControl::ValueProviding::Parking {
+
+/// Turns a motor back to its rotation at start, the short way, and the slower the nearer it gets. An element that is
+/// no motor always counts as parked.
+class ReturnMotorToInitialRotationParkableDecorator : public AbstractParkableDecorator {
+public:
+    static void Describe(engine::Fields<ReturnMotorToInitialRotationParkableDecorator>& fields);
+    engine::Status Validate() const override;
+
+protected:
+    void OnStart() override;
+    float calculateParkingValue() override;
+    bool isParked() const override;
+
+private:
+    /// The signed turn back to the rotation at start, in degrees.
+    float angleDistance() const;
+
+    /// In degrees.
+    float allowedAngleDeviation = 1;
+    /// Further angles from the start at which a motor that happens to stand there counts as parked.
+    std::vector<float> allowedOffsets;
+    /// 0 to 2 for x to z. The motor's own axis replaces it at start.
+    int axisToCheck = 0;
+    float parkSpeedFactor = 1;
+    /// In degrees per second.
+    float speedThreshold = 0.5f;
+
+    engine::Ref<MotorRideElement> castedElementToPark;
+    engine::Vector3 initialLocalEulers;
+};
+
+} // namespace VLM::Simulations::KLT::RideControl::ValueProviding::Parking

@@ -1,0 +1,53 @@
+#include "ride/restraints/AnimationRestraintController.h"
+
+#include "engine/animation/Animator.h"
+
+namespace VLM::Simulations::KLT::RideControl::Restraints {
+
+void AnimationRestraintController::Describe(engine::Fields<AnimationRestraintController>& fields)
+{
+    fields.Optional("openOnStart", &AnimationRestraintController::openOnStart);
+}
+
+void AnimationRestraintController::OnStart()
+{
+    animator = FindComponent<engine::Animator>();
+    if (openOnStart)
+        Open();
+}
+
+void AnimationRestraintController::OnFrame()
+{
+    if (!animator)
+        return;
+    currentState = animator->CurrentState();
+    isInTransition = animator->IsInTransition();
+}
+
+void AnimationRestraintController::Open()
+{
+    request(CloseName, OpenName);
+    fireOpen();
+}
+
+void AnimationRestraintController::Close()
+{
+    request(OpenName, CloseName);
+    fireClosing();
+}
+
+void AnimationRestraintController::request(std::string_view from, std::string_view to)
+{
+    if (!animator)
+        return;
+    animator->ResetTrigger(from);
+    animator->SetTrigger(to);
+    isInTransition = true;
+}
+
+bool AnimationRestraintController::moves(std::string_view from, std::string_view to) const
+{
+    return animator && currentState == from && (isInTransition || animator->GetBool(to));
+}
+
+} // namespace VLM::Simulations::KLT::RideControl::Restraints
