@@ -1,9 +1,11 @@
 #include "app/Register.h"
 
 #include "foundation/Register.h"
+#include "ride/Register.h"
 
 void RegisterAllClasses(engine::ClassRegistry& classes)
 {
     engine::RegisterEngineClasses(classes);
     RegisterFoundationClasses(classes);
+    RegisterRideClasses(classes);
 }

@@ -1,19 +1,31 @@
 #pragma once
 
-namespace Orvane::Simulations::Rides::RideControl::Constraints {}
-namespace VLM::Games::KLT::RideManagement {}
+namespace Orvane::Simulations::Rides::RideControl::Constraints {
+}
+namespace VLM::Games::KLT::RideManagement {
+}
 
 namespace VLM::Simulations::KLT {
-namespace Commands {}
-namespace Control::Automatic {}
-namespace GUI {}
-namespace RideControl::Brakes {}
-namespace RideControl::Constraints {}
-namespace RideControl::Custom {}
-namespace RideControl::Parking {}
-namespace RideControl::Restraints {}
-namespace RideControl::Security::Automatic {}
-namespace RideControl::ValueProviding::Parking {}
+namespace Commands {
+}
+namespace Control::Automatic {
+}
+namespace GUI {
+}
+namespace RideControl::Brakes {
+}
+namespace RideControl::Constraints {
+}
+namespace RideControl::Custom {
+}
+namespace RideControl::Parking {
+}
+namespace RideControl::Restraints {
+}
+namespace RideControl::Security::Automatic {
+}
+namespace RideControl::ValueProviding::Parking {
+}
 } // namespace VLM::Simulations::KLT
 
 /// One short name for all of the rides' namespaces: `rides::Ride`, `rides::MotorRideElement`.

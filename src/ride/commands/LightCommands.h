@@ -49,7 +49,8 @@ private:
 class SetLightColorCommand : public AbstractLightControllerCommand {
 public:
     SetLightColorCommand() = default;
-    SetLightColorCommand(ISpotlightsController& controller, std::vector<RideSpotlightColors::ColorName> names, bool isOn)
+    SetLightColorCommand(ISpotlightsController& controller, std::vector<RideSpotlightColors::ColorName> names,
+                         bool isOn)
         : AbstractLightControllerCommand(controller), colorNamesToActivate(std::move(names)), isOn(isOn)
     {
     }

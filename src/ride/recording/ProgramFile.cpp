@@ -54,7 +54,8 @@ const CommandClass* findCommandClass(std::string_view name)
 
 const CommandClass* findCommandClass(const ICommand& command)
 {
-    const auto found = std::ranges::find_if(CommandClasses, [&](const auto& entry) { return entry.type == typeid(command); });
+    const auto found =
+        std::ranges::find_if(CommandClasses, [&](const auto& entry) { return entry.type == typeid(command); });
     return found == CommandClasses.end() ? nullptr : &*found;
 }
 
