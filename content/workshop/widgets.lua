@@ -93,6 +93,6 @@ local horn = ui.button "Horn" {
     PointerRelay { onDown = Call(strobe, "SetOn", true), onUp = Call(strobe, "SetOn", false) },
 }
 
-local canvas = ui.canvas "Widgets" { controls, show, levers, horn }
+local canvas = ui.canvas "Widgets" { ObjectSwitch {}, controls, show, levers, horn }
 canvas.position = { 0, 0, 0 }
 return canvas

@@ -10,9 +10,16 @@
 #include "foundation/core/TimeFactorizing.h"
 #include "foundation/core/TransformLookAtTransform.h"
 #include "foundation/core/UpdateManager.h"
+#include "foundation/debug/DebugPerformanceMobile.h"
+#include "foundation/debug/DebugTogglesOverlay.h"
+#include "foundation/debug/DrawSampleVecs.h"
+#include "foundation/debug/FPSCounter.h"
+#include "foundation/debug/TextBenchmarkDebug.h"
 #include "foundation/input/KeyboardInputProcessor.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/persistence/Savers.h"
+#include "foundation/settings/KLT4SettingsBundle.h"
+#include "foundation/settings/SettingFollowers.h"
 
 void RegisterFoundationClasses(engine::ClassRegistry& classes)
 {
@@ -24,4 +31,7 @@ void RegisterFoundationClasses(engine::ClassRegistry& classes)
     classes.Add<AssignInstantiatedCamToScript, EventBasedTrigger>();
     classes.Add<KeyboardInputProcessor, Localization>();
     classes.Add<VLM::Pelmo::BatchSaver, VLM::Pelmo::SaveAndCloseFileSystemOnDestroy>();
+    classes.Add<KLT4SettingsBundleFactory, LoadSettingsAtStart>();
+    classes.Add<SettingBasedCamera, SettingBasedLight, SettingBasedReflectionProbe>();
+    classes.Add<FPSCounter, DebugTogglesOverlay, DebugPerformanceMobile, DrawSampleVecs, TextBenchmarkDebug>();
 }

@@ -12,6 +12,7 @@
 #include "engine/presentation/Register.h"
 #include "engine/render/Register.h"
 #include "engine/streaming/Register.h"
+#include "engine/scene/ObjectSwitch.h"
 #include "engine/ui/Register.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ namespace engine {
 void RegisterEngineClasses(ClassRegistry& classes)
 {
     // From the lowest folder up.
+    classes.Add<ObjectSwitch>();
     RegisterRenderClasses(classes);
     classes.Add<Spinner>();
     RegisterUiClasses(classes);

@@ -163,7 +163,8 @@ TEST_F(SceneHelpersTest, AnExclusiveMaterialReplacesTheSharedOneOnlyInItsArea)
 
     EXPECT_NE(own, shared);
     EXPECT_EQ(own->GetColor("_Color"), Color::Red);
-    EXPECT_TRUE(std::ranges::equal(Get<MeshRenderer>("Car").Materials(), MaterialList{own, neighbour.GetMaterial(1), own}));
+    EXPECT_TRUE(
+        std::ranges::equal(Get<MeshRenderer>("Car").Materials(), MaterialList{own, neighbour.GetMaterial(1), own}));
     EXPECT_EQ(neighbour.GetMaterial(0), shared);
 }
 
