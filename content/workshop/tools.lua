@@ -53,13 +53,27 @@ local axes = page("Axes", {
     },
 })
 
+-- Hands the operator a ride that is no more than its name, for whatever follows the active ride.
+local standIn, switcher = Ride { rideId = "stand_in" }, DebugChangeRide {}
+local rides = page("Ride switcher", {
+    Object "Stand-in" { standIn },
+    ui.canvas { switcher, ui.panel {
+        at = "TopLeft", margin = ui.theme.margin, width = 220,
+        ui.heading { text = "Active ride" },
+        ui.button "Operate stand-in" { text = "Stand-in", onClick = Call(switcher, "switchride", standIn) },
+        ui.button "Leave ride" { text = "Out of range", onClick = Call(switcher, "leaveRide") },
+    } },
+})
+
 local function tab(name, target)
     return { name = "Show " .. name, text = name, isOn = name == "Widgets", onValueChanged = Call(target, "SetActive") }
 end
 local tabs = ui.canvas "Tool tabs" {
     ui.panel {
-        at = "Top", margin = ui.theme.margin, width = 400, padding = 4,
-        ui.segments "Tools" { tab("Widgets", "/Widgets"), tab("FPS", frameRate), tab("Costs", costs), tab("Axes", axes) },
+        at = "Top", margin = ui.theme.margin, width = 470, padding = 4,
+        ui.segments "Tools" {
+            tab("Widgets", "/Widgets"), tab("FPS", frameRate), tab("Costs", costs), tab("Axes", axes), tab("Ride", rides),
+        },
     },
 }
 
@@ -77,4 +91,4 @@ local switches = ui.canvas "Performance" {
 }
 
 tabs.position, switches.position = { 0, 0, 0 }, { 0, 0, 0 }
-return { frameRate, costs, axes, tabs, switches }
+return { frameRate, costs, axes, rides, tabs, switches }

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Search.h"
+#include "ride/registry/ActiveRideRegistrar.h"
 #include "support/GameDriver.h"
 
 using namespace engine;
@@ -17,6 +18,10 @@ TEST(WorkshopToolsTest, ATabBringsUpItsToolInPlaceOfTheWidgets)
     game.Wait(1);
     EXPECT_EQ(FindObject("Costs/Kiosk"), nullptr);
     EXPECT_EQ(FindObject("Axes/Cube")->FindComponent<Animator>()->CurrentState(), "Sway");
+
+    game.Click("Show Ride");
+    game.Click("Operate stand-in");
+    EXPECT_EQ(rides::ActiveRideRegistrar::Instance().ActiveRide(), FindObject("Stand-in")->FindComponent<rides::Ride>());
 
     game.Click("Show Widgets");
     EXPECT_TRUE(game.CanReach("Start"));

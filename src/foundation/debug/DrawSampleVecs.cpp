@@ -5,7 +5,7 @@ using namespace engine;
 namespace {
 
 constexpr float OwnAxisLength = 2;
-constexpr float LineWidth = 0.03f;
+constexpr float LineWidth = 0.05f;
 
 } // namespace
 

@@ -21,8 +21,11 @@ void FPSCounter::OnStart()
 
 void FPSCounter::OnFrame()
 {
-    ++frames;
-    if (const double elapsed = Time::RealNow() - lastInterval; elapsed > updateInterval) {
+    // The frame in which the measuring begins ended before it.
+    const double elapsed = Time::RealNow() - lastInterval;
+    if (elapsed > 0)
+        ++frames;
+    if (elapsed > updateInterval) {
         fps = static_cast<float>(frames / elapsed);
         beginInterval();
     }
