@@ -34,5 +34,6 @@ void RegisterFoundationClasses(engine::ClassRegistry& classes)
     classes.Add<VLM::Pelmo::BatchSaver, VLM::Pelmo::SaveAndCloseFileSystemOnDestroy>();
     classes.Add<KLT4SettingsBundleFactory, LoadSettingsAtStart>();
     classes.Add<SettingBasedCamera, SettingBasedLight, SettingBasedReflectionProbe>();
-    classes.Add<FPSCounter, DebugChangeRide, DebugTogglesOverlay, DebugPerformanceMobile, DrawSampleVecs, TextBenchmarkDebug>();
+    classes.Add<FPSCounter, DebugChangeRide, DebugTogglesOverlay, DebugPerformanceMobile, DrawSampleVecs,
+                TextBenchmarkDebug>();
 }

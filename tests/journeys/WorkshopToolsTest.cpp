@@ -21,7 +21,8 @@ TEST(WorkshopToolsTest, ATabBringsUpItsToolInPlaceOfTheWidgets)
 
     game.Click("Show Ride");
     game.Click("Operate stand-in");
-    EXPECT_EQ(rides::ActiveRideRegistrar::Instance().ActiveRide(), FindObject("Stand-in")->FindComponent<rides::Ride>());
+    EXPECT_EQ(rides::ActiveRideRegistrar::Instance().ActiveRide(),
+              FindObject("Stand-in")->FindComponent<rides::Ride>());
 
     game.Click("Show Widgets");
     EXPECT_TRUE(game.CanReach("Start"));

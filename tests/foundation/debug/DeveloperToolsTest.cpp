@@ -62,8 +62,10 @@ TEST_F(DeveloperToolsTest, EachOverlayButtonFlipsItsOwnPartOfThePark)
             Object "Statics" { MeshRenderer { material = Material {} } }, Object "Booths" { MeshRenderer {} },
             Object "Bulbs" { MeshRenderer { material = bulb }, MeshRenderer { material = bulb } } } })");
     Step();
-    const std::map<std::string, std::string> parts{{"Toggle Statics", "Statics "}, {"Toggle Running Lights", "Bulbs "},
-                                                   {"Toogle Booths", "Booths "}, {"Toogle Lights", "Lamp "}};
+    const std::map<std::string, std::string> parts{{"Toggle Statics", "Statics "},
+                                                   {"Toggle Running Lights", "Bulbs "},
+                                                   {"Toogle Booths", "Booths "},
+                                                   {"Toogle Lights", "Lamp "}};
     for (const auto& [button, part] : parts) {
         click(button);
         EXPECT_EQ(switchedOff(), part);
