@@ -17,13 +17,14 @@ bool differ(const Pose& a, const Pose& b)
            (Distance(a.position, b.position) > RoundingMetres || Angle(a.rotation, b.rotation) > RoundingDegrees);
 }
 
-/// Unlike Slerp this keeps an even pace through small angles too, where any unevenness would shake the load.
-Pose between(const Pose& from, const Pose& to, float t)
+/// Unlike Slerp this keeps an even pace through small angles too, where any unevenness would shake the load,
+/// and goes on beyond `to`.
+Pose along(const Pose& from, const Pose& to, float t)
 {
-    if (t >= 1)
+    if (t == 1)
         return to;
     const Vector3 turn = (from.rotation.Inverse() * to.rotation).RotationVector();
-    return {Lerp(from.position, to.position, t),
+    return {from.position + (to.position - from.position) * t,
             (from.rotation * Quaternion::AngleAxis(turn.Length() * t, turn)).Normalized()};
 }
 
@@ -36,9 +37,20 @@ CarrierPath::CarrierPath(Transform* carrier) : carrier(carrier)
 
 void CarrierPath::BeginFrame()
 {
+    frameSeconds = Time::Delta();
     for (Link& link : links) {
+        if (link.transform && differ(std::exchange(link.seen, read(link)), link.seen))
+            link.lateSeconds = 0;
+    }
+}
+
+void CarrierPath::EndFrame()
+{
+    for (Link& link : links) {
+        link.beforeLateMove = link.seen;
         if (link.transform)
             link.seen = read(link);
+        link.lateSeconds = differ(link.beforeLateMove, link.seen) ? frameSeconds : 0;
     }
 }
 
@@ -52,15 +64,18 @@ void CarrierPath::Plan(float seconds, float lag)
     Vector3 scale = base ? base->Owner().GetTransform().WorldScale() : Vector3::One;
     const auto scaled = [&](const Pose& pose) { return Pose{Scale(pose.position, scale), pose.rotation}; };
     for (Link& link : links) {
-        const Pose now = read(link);
+        Pose now = read(link);
         const float span = differ(std::exchange(link.seen, now), now) ? seconds : seconds + lag;
+        // It will only be moved for this frame after the steps, so its last move is carried on.
+        if (link.lateSeconds > 0)
+            now = along(link.beforeLateMove, now, 1 + frameSeconds / link.lateSeconds);
         if (Distance(link.from.position, now.position) > FastestTravel * span)
             link.from = now;
 
         if (link.from != now) {
             const Pose from = link.from;
             for (std::size_t i = 0; i < poses.size(); ++i) {
-                link.from = between(from, now, seconds / span * static_cast<float>(i) / SubSteps);
+                link.from = along(from, now, seconds / span * static_cast<float>(i) / SubSteps);
                 poses[i] = poses[i] * scaled(link.from);
             }
             // The approach to a carrier that has stopped would otherwise never quite end.

@@ -24,6 +24,8 @@ public:
 
     /// Notes what the frame has done, to tell it from what the callbacks of a physics step will do.
     void BeginFrame();
+    /// Notes what the late callbacks have done, after the steps of their frame were over.
+    void EndFrame();
     /// Works out the coming step. `lag` is the time from its end to the present frame.
     void Plan(float seconds, float lag);
 
@@ -37,6 +39,9 @@ private:
         /// Local poses: at the start of the step, and as last seen.
         Pose from;
         Pose seen;
+        /// For one that was moved late in the last frame: its pose before that, and the length of that frame.
+        Pose beforeLateMove;
+        float lateSeconds = 0;
     };
 
     void trace();
@@ -44,6 +49,7 @@ private:
     Pose read(const Link& link);
 
     Ref<Transform> carrier;
+    float frameSeconds = 0;
     SimulatedBody* base = nullptr;
     /// From the top down to the carrier.
     std::vector<Link> links;

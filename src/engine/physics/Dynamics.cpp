@@ -82,6 +82,14 @@ void Dynamics::OnAfterPhysics()
         hinge->Place(lag);
 }
 
+// A late callback may have moved a carrier again.
+void Dynamics::OnLayout()
+{
+    for (SimulatedHinge* hinge : hinges)
+        hinge->EndFrame();
+    OnAfterPhysics();
+}
+
 void Dynamics::unlinkFrom(const RigidBody& body)
 {
     for (SimulatedHinge* hinge : hinges)

@@ -22,8 +22,7 @@ public:
     void OnBeforePhysics() override;
     void OnPhysicsStep() override;
     void OnAfterPhysics() override;
-    /// A late callback may have moved a carrier again.
-    void OnLayout() override { OnAfterPhysics(); }
+    void OnLayout() override;
 
 private:
     void unlinkFrom(const RigidBody& body);

@@ -95,6 +95,12 @@ void SimulatedHinge::EndStep(float seconds)
     rate = DeltaAngle(before, angle) / seconds;
 }
 
+void SimulatedHinge::EndFrame()
+{
+    if (link)
+        link->path.EndFrame();
+}
+
 void SimulatedHinge::Place(float lag)
 {
     if (!link || !hasCarrier())

@@ -29,6 +29,7 @@ public:
     void BeginStep(float seconds, float lag);
     void BeginSubStep(int subStep, float seconds);
     void EndStep(float seconds);
+    void EndFrame();
     /// Puts the object on its carrier at the angle that it has reached `lag` seconds after the last step. The body's
     /// own pose is that much behind the carrier, and would show a gap.
     void Place(float lag);

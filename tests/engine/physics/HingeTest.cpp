@@ -14,11 +14,12 @@ struct Turner : Component {
     static void Describe(Fields<Turner>& fields)
     {
         fields.Optional("speed", &Turner::speed);
-        fields.Optional("inSteps", &Turner::inSteps);
+        fields.Optional("when", &Turner::when);
     }
 
-    void OnFrame() override { turn(!inSteps); }
-    void OnPhysicsStep() override { turn(inSteps); }
+    void OnFrame() override { turn(when == "frame"); }
+    void OnLateFrame() override { turn(when == "late"); }
+    void OnPhysicsStep() override { turn(when == "step"); }
     void turn(bool now)
     {
         if (!now)
@@ -28,7 +29,7 @@ struct Turner : Component {
     }
 
     Vector3 speed;
-    bool inSteps = false;
+    std::string when = "frame";
     float share = 0;
 };
 
@@ -70,20 +71,20 @@ TEST_F(Hinges, AChairSwingsOutToWhereGravityBalancesTheCentrifugalForce)
 
     struct Case {
         float evenFrame, oddFrame, timeScale;
-        bool inSteps;
+        const char* when = "frame";
     };
-    for (const Case c : {Case{1 / 60.0f, 1 / 60.0f, 1, false}, Case{1 / 15.0f, 1 / 15.0f, 1, false},
-                         Case{1 / 60.0f, 1 / 60.0f, 3, false}, Case{1 / 15.0f, 1 / 15.0f, 3, false},
-                         Case{1 / 144.0f, 1 / 17.0f, 1, false}, Case{1 / 60.0f, 1 / 23.0f, 1, true}}) {
-        SCOPED_TRACE(fmt::format("{} {} {} {}", c.evenFrame, c.oddFrame, c.timeScale, c.inSteps));
+    for (const Case c : {Case{1 / 60.0f, 1 / 60.0f, 1}, Case{1 / 15.0f, 1 / 15.0f, 1},
+                         Case{1 / 60.0f, 1 / 60.0f, 3}, Case{1 / 15.0f, 1 / 15.0f, 3},
+                         Case{1 / 144.0f, 1 / 17.0f, 1}, Case{1 / 60.0f, 1 / 23.0f, 1, "step"}, Case{1 / 60.0f, 1 / 23.0f, 1, "late"}}) {
+        SCOPED_TRACE(fmt::format("{} {} {} {}", c.evenFrame, c.oddFrame, c.timeScale, c.when));
         Restart();
         Register<Turner>();
         Load(fmt::format(R"(return {{ Object "Ring" {{ position = {{ 150, 8, -90 }}, scale = 2,
-            Turner {{ speed = {{ 0, 90, 0 }}, inSteps = {} }},
+            Turner {{ speed = {{ 0, 90, 0 }}, when = "{}" }},
             Object "Bob" {{ position = {{ 2, 0, 0 }}, scale = 0.5,
                 RigidBody {{ mass = 80 }}, SphereCollider {{ center = {{ 0, -3, 0 }}, radius = 0.05 }},
                 HingeJoint {{ axis = {{ 0, 0, 1 }}, spring = {{ damper = 900 }} }} }} }} }})",
-                         c.inSteps));
+                         c.when));
         Time::SetScale(c.timeScale);
         for (int frame = 0; Time::Now() < 25; ++frame) {
             Step(1, frame % 2 == 0 ? c.evenFrame : c.oddFrame);
