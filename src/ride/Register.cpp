@@ -1,11 +1,15 @@
 #include "ride/Register.h"
 
 #include "engine/content/ClassRegistry.h"
+#include "ride/assigners/CloneAssigners.h"
+#include "ride/assigners/Schlittenfahrt_ArmSpawn.h"
 #include "ride/automatics/DecorLoops.h"
 #include "ride/automatics/EccentricPrograms.h"
 #include "ride/automatics/FullCirclePrograms.h"
 #include "ride/automatics/PendulumPrograms.h"
 #include "ride/automatics/TurntablePrograms.h"
+#include "ride/brakes/Brakes.h"
+#include "ride/brakes/FlyingZeppelin_BrakeController.h"
 #include "ride/commands/RideCommandExecuter.h"
 #include "ride/constraints/AbstractRideConstraint.h"
 #include "ride/constraints/CompositeConstraints.h"
@@ -27,6 +31,15 @@
 #include "ride/elements/RideAnimationProgram.h"
 #include "ride/elements/RideElementGUISpecification.h"
 #include "ride/elements/StrokeElements.h"
+#include "ride/helpers/AxisLocks.h"
+#include "ride/helpers/BodyHelpers.h"
+#include "ride/helpers/ElementHelpers.h"
+#include "ride/helpers/HeightInterpolators.h"
+#include "ride/helpers/HingeHelpers.h"
+#include "ride/helpers/InterpolateAnimatorStatePlayback.h"
+#include "ride/helpers/Linkages.h"
+#include "ride/helpers/ObstaclePulser.h"
+#include "ride/helpers/TransformCopiers.h"
 #include "ride/parking/AbstractParkableDecorator.h"
 #include "ride/parking/ParkInNextGondolaPositionDecorator.h"
 #include "ride/parking/ParkSpeedMetrics.h"
@@ -53,6 +66,8 @@
 #include "ride/security/SecuringAutomatics.h"
 #include "ride/security/SecurityControllerRideElement.h"
 #include "ride/security/VisitorRestraintBehaviorProvider.h"
+#include "ride/special/JumperArmRideElement.h"
+#include "ride/special/Meteor_SinToContinuousHandOver.h"
 #include "ride/tracking/RestraintTimeTracker.h"
 #include "ride/values/ActivatableElementValueDecorator.h"
 #include "ride/values/AudioValueDecorator.h"
@@ -97,4 +112,18 @@ void RegisterRideClasses(engine::ClassRegistry& classes)
     classes.Add<BMRideAutomatic_KLT4Platz, FLRideAutomatic_KLT4Platz, DKRideAutomatic, FFRideAutomatic, AWRideAutomatic,
                 HIRideAutomatic, RORideAutomatic, SKRideAutomatic, CSRideAutomatic, FBRideAutomatic, FLRideAutomatic,
                 BDRideAutomatic, WFRideAutomatic>();
+    classes.Add<LockableTransformLookAtTransform, LockedLocalEulerAngles, LockedLocalPosition, ApplyParentPhysics,
+                RunningWeightRandomization, ClickToSpin, SetPhysicsForThisScene, InitialValueSetter,
+                PushCurrentValueFromOtherElement, InterpolatePositionAccordingYPos, InterpolateRotationAccordingYPos,
+                CopyHingeJointMotor, DampenHingesWhenMotorStandby, ProgressiveDampingWhenElementStandby,
+                InterpolateAnimatorStatePlayback, ApplyRotationWithRatio, ExzentrerKranzTransform,
+                KeepDistanceByRotatingObject, MovableHydraulik, ShiftObjectDependingOnAngle, ObstaclePulser, CopyYPos,
+                CopyLocalEulerValueAfterReparenting, CopyTransformValuesFromOther, CopyTransformValuesFromOtherDefered,
+                CopyTransformValuesFromOtherDetailed>();
+    classes.Add<BrakeRideElement, SpringBrakeRideElement, LimitBrakeRideElement, CurrentPositionLimitBrakeRideElement,
+                ZeroPositionLimitBrakeRideElement, FlyingZeppelin_BrakeController>();
+    classes.Add<JumperArmRideElement, JumperArmClonesAssigner, Meteor_SinToContinuousHandOver>();
+    classes.Add<AssignCloneToNavmeshObstacleDeactivator, AssignClonedObstaclesToDeactivator,
+                AssignClonedConstraintsToComposite, AssignClonesToHingeDamper, AssignClonesToWeightRandomizer,
+                Schlittenfahrt_ArmSpawn>();
 }

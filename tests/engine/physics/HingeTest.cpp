@@ -73,9 +73,9 @@ TEST_F(Hinges, AChairSwingsOutToWhereGravityBalancesTheCentrifugalForce)
         float evenFrame, oddFrame, timeScale;
         const char* when = "frame";
     };
-    for (const Case c : {Case{1 / 60.0f, 1 / 60.0f, 1}, Case{1 / 15.0f, 1 / 15.0f, 1},
-                         Case{1 / 60.0f, 1 / 60.0f, 3}, Case{1 / 15.0f, 1 / 15.0f, 3},
-                         Case{1 / 144.0f, 1 / 17.0f, 1}, Case{1 / 60.0f, 1 / 23.0f, 1, "step"}, Case{1 / 60.0f, 1 / 23.0f, 1, "late"}}) {
+    for (const Case c : {Case{1 / 60.0f, 1 / 60.0f, 1}, Case{1 / 15.0f, 1 / 15.0f, 1}, Case{1 / 60.0f, 1 / 60.0f, 3},
+                         Case{1 / 15.0f, 1 / 15.0f, 3}, Case{1 / 144.0f, 1 / 17.0f, 1},
+                         Case{1 / 60.0f, 1 / 23.0f, 1, "step"}, Case{1 / 60.0f, 1 / 23.0f, 1, "late"}}) {
         SCOPED_TRACE(fmt::format("{} {} {} {}", c.evenFrame, c.oddFrame, c.timeScale, c.when));
         Restart();
         Register<Turner>();
