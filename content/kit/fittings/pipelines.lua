@@ -1,0 +1,35 @@
+-- Wires each control from its input to its element: engine switch, upper limits, parking, lower limits.
+-- Records `control.switch`.
+
+local function wire(ride, control)
+    local last = control.input
+    local function append(stage)
+        stage.input = last
+        last = control.object:add(stage)
+        return stage
+    end
+    local moves = control.kind == "motor" or control.kind == "hydraulic"
+
+    if moves and not control.onOff then control.switch = append(ActivatableElementValueDecorator {}) end
+    if moves then
+        append(LimitMaxValueWhenConstraintApplies { constraint = ride.security.notClosed, maxValue = control.creep or 0 })
+    end
+    for _, limit in ipairs(control.limits) do
+        if limit.max then append(LimitMaxValueWhenConstraintApplies { constraint = limit.when, maxValue = limit.max }) end
+    end
+    if ride.parking and control.kind ~= "brake" then
+        control.parking = append(control.parking or PushValuesToZeroOnParking {})
+        -- Parking drives a motor past the limits before it.
+        if control.kind == "motor" and not control.creep then
+            append(StaticValueIfRestraintsOpen { restraintController = ride.security.guard })
+        end
+    end
+    for _, limit in ipairs(control.limits) do
+        if limit.min then append(LimitMinValueWhenConstraintApplies { constraint = limit.when, minValue = limit.min }) end
+    end
+    control.element.valueProvider = last
+end
+
+return function(ride)
+    for _, control in ipairs(ride.controls) do wire(ride, control) end
+end

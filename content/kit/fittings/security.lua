@@ -1,0 +1,37 @@
+-- The security manager, parking, the guard round all restraints, and the operator's switch for them.
+-- Records `ride.security` = { manager, guard, restraints, object, notClosed, moving } and `ride.parking`.
+local list = require "kit.list"
+
+local function anyMoving(ride)
+    local conditions = {}
+    for _, control in ipairs(ride.controls) do
+        if control.kind == "motor" or control.kind == "hydraulic" then
+            table.insert(conditions, ride:notAtRest(control))
+        end
+    end
+    return ride:any(conditions)
+end
+
+return function(ride)
+    local manager = ride.root:add(RideSecurityManager {})
+    ride.root:add(VisitorRestraintBehaviorProvider { visitorCanClosesRestraints = not ride.design.staffed })
+
+    local moving = anyMoving(ride)
+    local refusal = moving
+    if list.find(ride.controls, function(control) return control.parking end) then
+        ride.parking = ride.root:add(ParkingCoordinator {})
+        refusal = ride:condition(RideIsNotParkedConstraint { parkingCoordinator = ride.parking })
+    end
+
+    local object, input = ride:part { name = "Restraints" }, SimpleBoolValueProvider {}
+    local restraints = SecurityMechanismComposite {}
+    local guard = ConstrainedSecurityMechanism { securityMechanism = restraints, openingConstraint = refusal }
+    object:add(guard, restraints, input, SecurityControllerRideElement { valueProvider = input },
+        RideElementGUISpecification { _id = ride.id .. ".restraints", type = "RESTRAINTS" })
+    restraints.securityMechanisms = ride:gather(ride.restraints, "controller", function()
+        return AssignClonedRestraintControllersToComposite { compositeController = restraints }
+    end)
+
+    ride.security = { manager = manager, guard = guard, restraints = restraints, object = object, moving = moving,
+        notClosed = ride:condition(RestraintsNotClosedConstraint { restraintController = guard }) }
+end

@@ -1,0 +1,34 @@
+-- Methods of a ride for all that stands still round its machine. The public stands towards -z.
+local bays = require "kit.stage.bays"
+local list = require "kit.list"
+local vector = require "kit.vector"
+
+local builders = { require "kit.stage.deck", require "kit.stage.wall", require "kit.stage.huts",
+    require "kit.stage.rig" }
+
+local Ride = { addSign = require "kit.stage.sign" }
+
+local defaults = { height = 0.9, slope = 0, wallHeight = 5.2, focus = 2.5 }
+
+-- Deck, steps, back wall, cash desk, booth and masts, in the ride's palette. The spec has:
+--   width, depth, corner   the deck's plan, a rectangle with its corners cut off; leave 7 m of its front edge
+--   height, slope          of the deck at its front edge, and the degrees by which it rises to the back
+--   opening                the radius of a hole in its middle, for a podium
+--   wallHeight             the picture is four times as wide as high
+--   focus                  the height at which the floodlights aim
+function Ride:stage(spec)
+    local main, second, accent = table.unpack(self.design.palette)
+    local warm, colored = table.unpack(self.design.bulbs)
+    self:paint("Stage", { Panels = main, Frames = second, Trim = accent, Roofs = main })
+    self:paint("Sign", { Board = self.design.board or second })
+    self:light("Stage", { Stage = { warm, colored }, Wall = { warm, colored } })
+    self:light("Sign", { Sign = { warm, colored } })
+
+    local deck = list.merge(defaults, spec, { plan = bays.plan(spec.width, spec.depth, spec.corner) })
+    function deck.heightAt(point) return deck.height + (point[3] + deck.depth / 2) * vector.tan(deck.slope) end
+    self.deck = deck
+    for _, build in ipairs(builders) do build(self, deck) end
+    return deck
+end
+
+return Ride

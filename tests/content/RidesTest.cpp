@@ -1,0 +1,220 @@
+#include "engine/content/ContentFiles.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Casts.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Bulbs.h"
+#include "engine/render/MeshRenderer.h"
+#include "ride/automatics/AbstractRideAutomatic.h"
+#include "ride/commands/RideCommandExecuter.h"
+#include "ride/commands/ValueCommands.h"
+#include "ride/elements/MotorRideElement.h"
+#include "ride/elements/RideElementGUISpecification.h"
+#include "ride/parking/ParkingCoordinator.h"
+#include "ride/registry/Ride.h"
+#include "ride/security/RideSecurityManager.h"
+#include "support/SceneTest.h"
+
+#include <set>
+
+using namespace engine;
+using namespace rides;
+
+namespace {
+
+std::vector<std::string> RideNames()
+{
+    std::vector<std::string> names;
+    for (const std::filesystem::path file : ContentFiles().List("rides", ".lua"))
+        names.push_back(file.stem());
+    return names;
+}
+
+/// Each ride of the content, standing turned and far from the origin.
+class EveryRide : public SceneTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// `checks` is Lua that sees the ride's description.
+    void Open(std::uint64_t seed = 1, std::string_view checks = {})
+    {
+        Restart(seed);
+        Load(fmt::format(R"(
+            local scene, ride = require "kit.showroom"("{}", {{ position = {{ 90, 0, -40 }}, rotation = {{ 0, 125, 0 }} }})
+            for _, seat in ipairs(ride.seats) do seat.object.tag = "seat" end
+            {}
+            return scene)",
+                         GetParam(), checks));
+        RunFor(3);
+        seats = FindObjectsWithTag("seat");
+        controls = Get<Ride>().FindAllInChildren<RideElementGUISpecification>();
+        security = &Get<RideSecurityManager>();
+    }
+
+    /// Every pose is finite, and no rider's head, hip or feet touch a floor or an obstacle.
+    testing::AssertionResult RidersAreSafe()
+    {
+        for (const Ref<Object>& seat : seats) {
+            const Transform& pose = seat->GetTransform();
+            if (!pose.Position().IsFinite() || !pose.Rotation().IsFinite())
+                return testing::AssertionFailure() << seat->Path() << " is nowhere";
+            for (Vector3 limb : {Vector3{0, 0.75f, 0}, Vector3{}, Vector3{0, -0.35f, 0.45f}}) {
+                Physics::OverlapSphere(pose.TransformPoint(limb), 0.12f, touched);
+                for (const Ref<Collider>& collider : touched)
+                    if (!collider->FindInParents<RigidBody>())
+                        return testing::AssertionFailure() << seat->Path() << " hits " << collider->Path();
+            }
+        }
+        return testing::AssertionSuccess();
+    }
+
+    /// The largest share of its range at which a control other than a brake stands.
+    float Motion() const
+    {
+        float most = 0;
+        for (const auto& control : controls)
+            if (const auto* element = control->FindComponent<IControlableRideElement>())
+                if (control->Type() != ElementType::BRAKE)
+                    most = std::max(most, std::abs(element->CurrentRelativeValue()));
+        return most;
+    }
+
+    /// Only a main engine may creep while the restraints are open.
+    testing::AssertionResult MotorsAreHeld() const
+    {
+        for (const auto& control : controls) {
+            const auto* motor = control->FindComponent<MotorRideElement>();
+            const float allowed = control->Type() == ElementType::MAIN_ENGINE ? 0.05f : 0;
+            if (motor && (std::abs(motor->TargetRelativeValue()) > allowed ||
+                          std::abs(motor->CurrentRelativeValue()) > allowed + 0.02f))
+                return testing::AssertionFailure() << control->Id() << " runs at " << motor->CurrentRelativeValue();
+        }
+        return testing::AssertionSuccess();
+    }
+
+    /// Sets a control to a share of its range, or to rest.
+    void Command(const RideElementGUISpecification& control, std::optional<float> share)
+    {
+        auto& executer = Get<RideCommandExecuter>();
+        if (control.Type() == ElementType::PARK) {
+            control.FindComponent<ParkingCoordinator>()->Park();
+        } else if (control.ValueType() == rides::ValueType::Bool) {
+            executer.Execute(std::make_shared<SetBoolValueCommand>(control.Id(), share > 0.35f));
+        } else {
+            const float value = share ? Lerp(control.FloatMinValue(), control.FloatMaxValue(), *share) : 0;
+            executer.Execute(std::make_shared<ActivateElementCommand>(control.Id(), share > 0.05f));
+            executer.Execute(std::make_shared<SetFloatValueCommand>(control.Id(), value));
+        }
+    }
+
+    Refs<Object> seats;
+    Refs<RideElementGUISpecification> controls;
+    Refs<Collider> touched;
+    RideSecurityManager* security = nullptr;
+};
+
+TEST_P(EveryRide, KeepsTheRulesOfTheKit)
+{
+    Open(1, R"(
+        assert(ride.sign and ride.wall and ride.booth and ride.cashDesk, "a part of the stage is missing")
+        for _, steps in pairs(ride.steps) do assert(steps.width >= 1.2 and steps.rise <= 0.2, "the steps are unsafe") end
+        for _, seat in ipairs(ride.seats) do assert(seat.restraint, "a seat has no restraint") end
+        local used = {}
+        for object, model in pairs(ride.models) do
+            for material in pairs(model.slots) do used[material] = true end
+            for _, material in ipairs((object:get "ChooseSeatColor" or {}).materials or {}) do used[material] = true end
+        end
+        for _, zone in ipairs(ride.zones) do assert(used[zone.material], "nothing is painted " .. zone.name) end
+        for name, light in pairs(ride.lights) do
+            local channels, colors = {}, {}
+            for _, pair in ipairs(light.pairs) do channels[pair.channel], colors[pair.color + 1] = true, true end
+            for channel = 1, 4 do assert(channels[channel], name .. " lacks a channel") end
+            for color = 1, #light.colors do assert(colors[color], name .. " lacks a colour") end
+        end)");
+
+    std::set<std::string> ids;
+    for (const auto& control : controls) {
+        if (control->Type() == ElementType::PARK)
+            continue;
+        EXPECT_TRUE(control->Id().starts_with(GetParam() + ".")) << control->Id();
+        EXPECT_TRUE(ids.insert(control->Id()).second) << control->Id();
+    }
+    EXPECT_TRUE(ids.contains(GetParam() + ".restraints"));
+    EXPECT_EQ(Get<Ride>().FindInChildren<ISecurityMechanismStatus>(), security);
+
+    std::size_t triangles = 0, bulbs = 0;
+    for (const auto& renderer : Get<Ride>().FindAllInChildren<MeshRenderer>())
+        triangles += renderer->mesh->Data().TriangleCount();
+    for (const auto& string : Get<Ride>().FindAllInChildren<Bulbs>())
+        bulbs += string->Points().size();
+    EXPECT_LE(triangles, 90'000u);
+    EXPECT_GE(bulbs, 300u);
+
+    EXPECT_FALSE(seats.empty());
+    std::vector<CastHit> below;
+    for (const Ref<Object>& seat : seats) {
+        const Transform& pose = seat->GetTransform();
+        EXPECT_EQ(pose.ChildCount(), 0) << seat->Path();
+        EXPECT_TRUE(Near(pose.WorldScale(), Vector3::One)) << seat->Path();
+        Physics::RaycastAll({pose.Position(), Vector3::Down}, 1.5f, below);
+        EXPECT_TRUE(std::ranges::any_of(below, [](const CastHit& hit) { return !hit.collider->Body(); }))
+            << "no floor under " << seat->Path();
+    }
+}
+
+TEST_P(EveryRide, RunsItsProgramAndEndsAtRestWithOpenRestraints)
+{
+    for (const auto& [seed, frameTime] : {std::pair{1, 1.0f / 60}, {2, 1.0f / 30}, {3, 1.0f / 20}}) {
+        SCOPED_TRACE(seed);
+        Open(seed);
+        ASSERT_TRUE(security->IsOpened());
+        Get<AbstractRideAutomatic>().StartAutomatic();
+        ASSERT_TRUE(RunUntil([&] { return security->IsClosed(); }, 5, frameTime));
+
+        float fastest = 0;
+        for (float time = 0; time < 400 && !security->IsOpened(); time += 8 * frameTime) {
+            const Vector3 before = seats.back()->GetTransform().Position();
+            Step(8, frameTime);
+            fastest = std::max(fastest, Distance(before, seats.back()->GetTransform().Position()) / (8 * frameTime));
+            ASSERT_TRUE(RidersAreSafe()) << "after " << time << " s";
+        }
+        EXPECT_GT(fastest, 5) << "metres a second are no thrill";
+        EXPECT_TRUE(security->IsOpened());
+        EXPECT_TRUE(security->IsStandstillSecure());
+        EXPECT_LT(Motion(), 0.01f);
+    }
+}
+
+TEST_P(EveryRide, NoOperatorBreaksAnInterlock)
+{
+    constexpr float LongFrame = 1.0f / 25;
+    Open();
+    RandomNumbers random(7);
+    const auto watchFor = [&](float seconds) {
+        for (float time = 0; time < seconds && !HasFailure(); time += 4 * LongFrame) {
+            const bool wasClosed = security->IsClosed();
+            Step(4, LongFrame);
+            EXPECT_TRUE(RidersAreSafe());
+            EXPECT_TRUE(wasClosed || security->IsClosed() ? testing::AssertionSuccess() : MotorsAreHeld());
+        }
+    };
+
+    for (int round = 0; round < 5 && !HasFailure(); ++round) {
+        for (int i = 0; i < 60; ++i) {
+            const bool mustStayShut = security->IsRideSecure() && security->CurrentConstraint()->Applies();
+            Command(*controls[random.Range(0, static_cast<int>(controls.size()))], random.Value());
+            EXPECT_TRUE(!mustStayShut || security->IsRideSecure());
+            watchFor(random.Range(0.0f, 3.0f));
+        }
+        // Whatever was done, the ride can be brought home.
+        for (const auto& control : controls)
+            Command(*control, std::nullopt);
+        security->ForceRideSecure();
+        watchFor(60);
+        security->ForceStandstillSecure();
+        watchFor(3);
+        EXPECT_TRUE(security->IsOpened()) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, EveryRide, testing::ValuesIn(RideNames()),
+                         [](const auto& ride) { return ride.param; });
+
+} // namespace

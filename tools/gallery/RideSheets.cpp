@@ -1,0 +1,103 @@
+#include "gallery/RideSheets.h"
+
+#include "app/Register.h"
+#include "engine/content/ClassRegistry.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawStatistics.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Search.h"
+#include "engine/scene/World.h"
+#include "engine/storage/MemoryFileSystem.h"
+#include "gallery/ContactSheet.h"
+#include "ride/automatics/AbstractRideAutomatic.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int Columns = 2;
+/// Every automatic program is in full swing by then.
+constexpr float SecondsToFullSwing = 62;
+
+struct Viewpoint {
+    Vector3 eye;
+    Vector3 target;
+    float fieldOfView;
+    Vector3 up = Vector3::Up;
+};
+
+std::vector<Viewpoint> viewpoints()
+{
+    const Transform& seat = FindObject("Seat 1")->GetTransform();
+    const Transform& booth = FindObject("operator 1")->GetTransform();
+    return {
+        {{-3, 1.7f, -24}, {0, 7.5f, 0}, 50},
+        {{9, 13, -22}, {0, 6, 0}, 50},
+        {{-24, 8, 15}, {0, 6, 0}, 50},
+        {seat.TransformPoint({2, 1.3f, 3}), seat.TransformPoint({0, 0.4f, 0}), 55},
+        {booth.Position(), booth.TransformPoint({0, 0.1f, 1}), 70},
+        {seat.TransformPoint({0, 0.7f, 0}), seat.TransformPoint({0, 0.55f, 1}), 80, seat.Up()},
+    };
+}
+
+void runFor(Application& application, float seconds)
+{
+    for (int frame = 0; frame < seconds * Application::FramesPerSecond; ++frame)
+        application.Step();
+}
+
+Status drawSheet(Application& application, const std::filesystem::path& path)
+{
+    ContactSheet sheet(Columns);
+    Camera& camera = *Camera::Main();
+    std::optional<DrawStatistics> cost;
+    for (const Viewpoint& view : viewpoints()) {
+        camera.GetTransform().SetPose(view.eye, Quaternion::LookRotation(view.target - view.eye, view.up));
+        camera.fieldOfView = view.fieldOfView;
+        const Result<Screenshot> picture = application.Capture();
+        if (!picture)
+            return picture.GetError();
+        sheet.Add(*picture);
+        cost = cost.value_or(Use<DrawStatistics>());
+    }
+    fmt::print("{}: {} triangles, {} bulbs, {} draw calls\n", path.string(), cost->triangles, cost->bulbs,
+               cost->drawCalls);
+    return sheet.SavePng(path);
+}
+
+void setNight(bool night)
+{
+    Use<Environment>().sky->SetFloat("_Blend", night ? 1 : 0);
+    ForEachLoaded<Light>([&](Light& light) { light.SetEnabled((light.type == LightType::Sun) != night); });
+}
+
+} // namespace
+
+Status DrawRideSheets(const std::string& ride, const std::filesystem::path& folder, Resolution viewSize)
+{
+    const auto prepare = [&](World& world) {
+        RegisterAllClasses(Use<ClassRegistry>());
+        world.Provide<FileSystem>(std::make_shared<MemoryFileSystem>());
+        Use<ContentFiles>().Define("scenes/Showroom.lua", fmt::format("return (require 'kit.showroom' '{}')", ride));
+    };
+    const auto started =
+        Application::Start({.windowSize = viewSize, .scene = "Showroom", .seed = 1, .headless = true}, prepare);
+    if (!started)
+        return started.GetError();
+    Application& application = **started;
+
+    runFor(application, 3);
+    setNight(false);
+    if (Status drawn = drawSheet(application, folder / (ride + "-rest.png")); !drawn)
+        return drawn;
+    FindLoaded<AbstractRideAutomatic>()->StartAutomatic();
+    runFor(application, SecondsToFullSwing);
+    if (Status drawn = drawSheet(application, folder / (ride + "-running.png")); !drawn)
+        return drawn;
+    runFor(application, 2);
+    setNight(true);
+    return drawSheet(application, folder / (ride + "-night.png"));
+}

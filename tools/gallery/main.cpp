@@ -1,0 +1,29 @@
+#include "engine/content/ContentFiles.h"
+#include "engine/core/Log.h"
+#include "gallery/RideSheets.h"
+
+#include <cstdlib>
+
+/// `gallery FOLDER [RIDE...]` draws contact sheets of the named rides, or of all.
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argv[1][0] == '-') {
+        fmt::print("usage: gallery FOLDER [RIDE...]\n");
+        return EXIT_FAILURE;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code reportedWhenSaving;
+    std::filesystem::create_directories(folder, reportedWhenSaving);
+
+    std::vector<std::string> rides(argv + 2, argv + argc);
+    if (rides.empty())
+        for (const std::filesystem::path file : engine::ContentFiles().List("rides", ".lua"))
+            rides.push_back(file.stem());
+    for (const std::string& ride : rides) {
+        if (const engine::Status drawn = DrawRideSheets(ride, folder, {960, 540}); !drawn) {
+            engine::Log::Error("{}", drawn.Message());
+            return EXIT_FAILURE;
+        }
+    }
+    return EXIT_SUCCESS;
+}
