@@ -3,7 +3,7 @@
 namespace engine {
 
 const std::string_view Prelude = R"lua(
-local fileName, compile, list = ...
+local fileName, compile, list, argument = ...
 dofile, loadfile, load, collectgarbage = nil
 math.randomseed(1)
 
@@ -114,7 +114,7 @@ setmetatable(_G, {
     __newindex = function(_, name) error("'" .. name .. "' must be declared local", 2) end,
 })
 
-return compile(fileName)()
+return compile(fileName)(argument)
 )lua";
 
 } // namespace engine

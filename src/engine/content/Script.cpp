@@ -138,7 +138,7 @@ private:
 
 } // namespace
 
-Script::Script(std::string name) : fileName(std::move(name)), state(luaL_newstate(), lua_close)
+Script::Script(std::string name, std::string_view argument) : fileName(std::move(name)), state(luaL_newstate(), lua_close)
 {
     Assert(state != nullptr, "out of memory");
     constexpr luaL_Reg Libraries[] = {
@@ -154,6 +154,7 @@ Script::Script(std::string name) : fileName(std::move(name)), state(luaL_newstat
     lua_pushstring(thread, fileName.c_str());
     lua_pushcfunction(thread, Compile);
     lua_pushcfunction(thread, ListScripts);
+    lua_pushlstring(thread, argument.data(), argument.size());
     lua_sethook(thread, EndSlice, LUA_MASKCOUNT, InstructionsPerSlice);
 }
 
@@ -173,7 +174,7 @@ bool Script::Advance()
         return true;
 
     int results = 0;
-    const int code = lua_resume(thread, nullptr, slices == 0 ? 3 : 0, &results);
+    const int code = lua_resume(thread, nullptr, slices == 0 ? 4 : 0, &results);
     if (code == LUA_YIELD) {
         if (++slices < MostSlices)
             return false;

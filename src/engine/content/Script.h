@@ -13,7 +13,8 @@ namespace engine {
 /// files, and gives the same Document each time. Prelude.cpp has the words that the files are written in.
 class Script {
 public:
-    explicit Script(std::string fileName);
+    /// The file reads the argument as `...`.
+    explicit Script(std::string fileName, std::string_view argument = {});
     ~Script();
 
     /// Runs the whole file.

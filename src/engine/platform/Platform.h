@@ -9,6 +9,8 @@
 
 namespace engine {
 
+enum class OperatingSystem { Linux, Windows, Mac, Android, Ios, Console };
+
 /// The device around the game: `Use<Platform>()`. Until the application says otherwise, as in a test's scene, it
 /// speaks English and has no browser.
 class Platform {
@@ -17,6 +19,10 @@ public:
 
     /// The application's, like "0.1.0".
     static std::string_view Version();
+
+    OperatingSystem GetSystem() const { return system; }
+    /// A phone or a tablet.
+    bool IsMobile() const { return system == OperatingSystem::Android || system == OperatingSystem::Ios; }
 
     /// The English name of the user's language, like "German"; "Unknown" for a rare one.
     const std::string& SystemLanguage() const { return language; }
@@ -30,8 +36,10 @@ public:
     /// For the application, and for tests in its place. A locale looks like "de_AT.UTF-8".
     void SetLocale(std::string_view locale);
     void SetBrowser(Browser value) { browser = std::move(value); }
+    void SetSystem(OperatingSystem value) { system = value; }
 
 private:
+    OperatingSystem system = OperatingSystem::Linux;
     std::string language = "English";
     Browser browser;
 };

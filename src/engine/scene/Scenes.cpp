@@ -16,9 +16,14 @@ int BudgetOf(Pace pace)
 
 constexpr int WorkOfScriptSlice = 1'000;
 
+/// The scene's own file, or else the one that serves its folder.
 std::string FileOf(std::string_view sceneName)
 {
-    return fmt::format("scenes/{}.lua", sceneName);
+    const std::string own = fmt::format("scenes/{}.lua", sceneName);
+    const std::size_t slash = sceneName.rfind('/');
+    if (slash == sceneName.npos || Use<ContentFiles>().Exists(own))
+        return own;
+    return fmt::format("scenes/{}/any.lua", sceneName.substr(0, slash));
 }
 
 } // namespace
@@ -52,7 +57,7 @@ struct Scenes::Job {
             return true;
         }
         if (!script)
-            script.emplace(FileOf(name));
+            script.emplace(FileOf(name), name.substr(name.rfind('/') + 1));
         for (int budget = BudgetOf(pace); !script->Advance();)
             if ((budget -= WorkOfScriptSlice) <= 0)
                 return false;

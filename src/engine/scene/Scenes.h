@@ -35,6 +35,9 @@ struct SceneRequest {
 
 /// Loads scenes by name, from content/scenes/NAME.lua. Requests are served in their order, at the start of a frame,
 /// and the same work falls into the same frame on any machine. A service.
+///
+/// One file can serve a family of names: "Ticket/tango" without a file of its own runs scenes/Ticket/any.lua, which
+/// reads "tango" as `...`.
 class Scenes {
 public:
     Scenes();
