@@ -138,7 +138,8 @@ private:
 
 } // namespace
 
-Script::Script(std::string name, std::string_view argument) : fileName(std::move(name)), state(luaL_newstate(), lua_close)
+Script::Script(std::string name, std::string_view argument)
+    : fileName(std::move(name)), state(luaL_newstate(), lua_close)
 {
     Assert(state != nullptr, "out of memory");
     constexpr luaL_Reg Libraries[] = {
