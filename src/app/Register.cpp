@@ -2,6 +2,7 @@
 
 #include "foundation/Register.h"
 #include "ride/Register.h"
+#include "visitors/Register.h"
 #include "world/Register.h"
 
 void RegisterAllClasses(engine::ClassRegistry& classes)
@@ -9,5 +10,6 @@ void RegisterAllClasses(engine::ClassRegistry& classes)
     engine::RegisterEngineClasses(classes);
     RegisterFoundationClasses(classes);
     RegisterRideClasses(classes);
+    RegisterVisitorClasses(classes);
     RegisterWorldClasses(classes);
 }
