@@ -16,7 +16,7 @@ return {
     asphalt = { material = matte, color = "#8d8981" },
     rubber = { material = matte, color = "#1c1d22" },
     upholstery = { material = matte, color = "#2b2733" },
-    glass = { material = Material { name = "Glass", blend = "Transparent", color = "#bfe3f22e", smoothness = 0.95 } },
+    glass = { material = Material { name = "Glass", blend = "Transparent", color = "#8fc4dc1c", smoothness = 0.95 } },
     treadPlate = { material = Material { name = "Tread plate", texture = "art/surfaces/tread-plate",
         smoothness = 0.4 } },
 }

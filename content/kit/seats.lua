@@ -69,14 +69,14 @@ end
 
 -- A yoke that comes down over the shoulders of the rider at `at`.
 function seats.harness(at, paint)
-    local half = { { 0.17, 0, 0 }, { 0.17, 0.02, 0.3 }, { 0.16, -0.18, 0.44 }, { 0.13, -0.56, 0.48 } }
-    local yoke = { half[1], half[2], half[3], half[4], { 0, -0.63, 0.48 } }
+    local half = { { 0.17, 0, 0 }, { 0.17, 0, 0.26 }, { 0.16, -0.16, 0.42 }, { 0.13, -0.42, 0.48 } }
+    local yoke = { half[1], half[2], half[3], half[4], { 0, -0.48, 0.49 } }
     for i = #half, 1, -1 do yoke[#yoke + 1] = { -half[i][1], half[i][2], half[i][3] } end
     return {
-        at = { at[1], at[2] + 0.8, at[3] - 0.26 }, opensBy = { -84, 0, 0 },
+        at = { at[1], at[2] + 0.66, at[3] - 0.26 }, opensBy = { -88, 0, 0 },
         tube { path = yoke, radius = 0.052, sides = 6, paint = paint },
-        mirror(tube { path = { { 0.16, -0.2, 0.47 }, { 0.16, -0.24, 0.56 }, { 0.14, -0.42, 0.58 },
-            { 0.14, -0.46, 0.5 } }, radius = 0.013, sides = 4, paint = "chrome" }),
+        mirror(tube { path = { { 0.16, -0.18, 0.44 }, { 0.16, -0.19, 0.54 }, { 0.14, -0.35, 0.58 },
+            { 0.14, -0.39, 0.5 } }, radius = 0.013, sides = 4, paint = "chrome" }),
     }
 end
 

@@ -129,13 +129,14 @@ local function crown()
         ring(16, { radius = 3.25, from = 180 / 16 }, rod { from = { 0, 0, 0 }, to = { 0, 0.35, 0 }, radius = 0.04 }),
         lathe { sides = 10, paint = "Stalk", profile = { { 0.42, 3.8 }, { 0.12, 4.15 }, { 0.08, 5.2 } } },
         { at = { 0, 5.4, 0 }, seedHead() },
+        shapes.mount { kind = "lantern", at = { 0, -1.6, 0 }, range = 11 },
     }
 end
 
 -- Hangs from its origin and flies along +z.
 local function chair()
     local fork = -chainLength + 1.5
-    local function chain(path) return shapes.tube { path = path, radius = 0.013, sides = 3, capped = false } end
+    local function chain(path) return shapes.tube { path = path, radius = 0.011, sides = 3, capped = false } end
     return {
         { at = { 0, -chainLength, 0 }, seats.chair "Chairs A" },
         paint = "chrome",

@@ -1,5 +1,6 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Casts.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Bulbs.h"
@@ -156,6 +157,20 @@ TEST_P(EveryRide, KeepsTheRulesOfTheKit)
         Physics::RaycastAll({pose.Position(), Vector3::Down}, 1.5f, below);
         EXPECT_TRUE(std::ranges::any_of(below, [](const CastHit& hit) { return !hit.collider->Body(); }))
             << "no floor under " << seat->Path();
+    }
+}
+
+TEST_P(EveryRide, PeopleCanWalkUpEitherFlightToEverySeat)
+{
+    Open(1, R"(for name, steps in pairs(ride.steps) do ride.root:add(Object(name .. " foot") { position = steps.foot }) end)");
+    constexpr int EntryArea = 6, ExitArea = 8;
+    for (const auto& [foot, otherFlight] : {std::pair{"entry foot", ExitArea}, {"exit foot", EntryArea}}) {
+        for (const Ref<Object>& seat : seats) {
+            const Vector3 target = seat->GetTransform().Position();
+            const NavPath path = Use<Navigation>().FindPath(Get<Transform>(foot).Position(), target, ~(1 << otherFlight));
+            ASSERT_FALSE(path.corners.empty());
+            EXPECT_LT(Distance(path.corners.back(), target), 1.5f) << foot << " to " << seat->Path();
+        }
     }
 }
 

@@ -35,7 +35,7 @@ std::vector<Viewpoint> viewpoints()
     const Transform& booth = FindObject("operator 1")->GetTransform();
     return {
         {{-3, 1.7f, -24}, {0, 7.5f, 0}, 50},
-        {{9, 13, -22}, {0, 6, 0}, 50},
+        {{9, 12, -24}, {0, 7, 0}, 55},
         {{-24, 8, 15}, {0, 6, 0}, 50},
         {seat.TransformPoint({2, 1.3f, 3}), seat.TransformPoint({0, 0.4f, 0}), 55},
         {booth.Position(), booth.TransformPoint({0, 0.1f, 1}), 70},

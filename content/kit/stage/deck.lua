@@ -33,6 +33,7 @@ local function skirt(deck)
             return {
                 shapes.fill { outline = panel(0), paint = "Trim" },
                 extrude { outline = panel(0.05), depth = 0.06, paint = "Panels" },
+                shapes.footing("blocked", box { size = { bay.width, height, 0.1 }, at = { 0, height / 2, 0.1 } }),
                 shapes.star { radius = math.min(height * 0.36, 0.42), tips = i % 2 == 0 and 5 or 4,
                     waist = i % 2 == 0 and 0.46 or 0.3, at = { 0, height / 2 + 0.02, -0.03 },
                     paint = i % 2 == 0 and "Trim" or "white" },

@@ -80,6 +80,7 @@ end
 -- In the booth's right side, with a ladder up to it.
 local function door(floor)
     local rungs = math.ceil(floor / 0.28)
+    local window = { { -0.28, 0.1 }, { 0.28, 0.1 }, { 0.28, 0.85 }, { -0.28, 0.85 } }
     local function side(z) return shapes.rod { from = { 0.6, 0, z }, to = { 0.1, floor + 0.9, z }, radius = 0.025 } end
     return {
         at = { 1.5, 0, 0 }, paint = "chrome", side(-0.36), side(0.36),
@@ -87,7 +88,7 @@ local function door(floor)
             local y = floor * i / rungs
             return box { size = { 0.2, 0.03, 0.7 }, at = { 0.6 - 0.5 * y / (floor + 0.9), y, 0 } }
         end),
-        shapes.extrude { outline = curves.rounded(0.8, 2, 0.08), holes = { curves.arc(0, 0.5, 0.5, 0.7, 0, 330, 11) },
+        shapes.extrude { outline = curves.rounded(0.8, 2, 0.08), holes = { window },
             depth = 0.1, at = { 0, floor + 1, 0 }, turn = { 0, 90, 0 }, paint = "white" },
     }
 end
@@ -100,6 +101,9 @@ local function booth(ride, deck)
         name = "Booth", at = vector.add(edge, vector.polar(1.35, 135)), turn = { 0, -45, 0 },
         kiosk { width = 3, depth = 2.3, height = 3, plinth = floor, open = 5 },
         door(floor),
+        bays.build(bays.closed(bays.plan(3.13, 2.4, 0.42)), 0.75, function()
+            return shapes.star { radius = 0.2, at = { 0, floor - 0.4, 0 }, paint = "Trim" }
+        end),
         shapes.fill { outline = curves.rounded(1.6, 0.8, 0.08), at = { 0, floor + 0.5, -1.165 }, paint = "CashDesk" },
         { at = { 0, floor, 0 },
             box { size = { 2.1, 0.8, 0.6 }, at = { 0, 0.4, 0.76 }, paint = "iron" },
