@@ -24,7 +24,7 @@ local function tower()
             return shapes.star { radius = 0.52 - i * 0.04, at = { 0, 0.6 + i * 1.3, 0.87 }, paint = "Star" }
         end),
         mirror {
-            bulbs { light = "Tower", path = curves.upright(table.move(inset(0.78), 1, 3, 1, {}), 0.86), spacing = 0.26 },
+            bulbs { light = "Tower", path = curves.upright(table.move(inset(0.78), 1, 3, 1, {}), 0.86) },
             shapes.lattice { from = { 4.7, 0.1, 1.7 }, to = { 0.9, hubHeight - 0.5, 1.6 }, size = 0.8, topSize = 0.55 },
             bulbs { light = "Tower", color = 2, path = { { 5, 0.5, 1.22 }, { 1.25, hubHeight - 0.5, 1.26 } } },
             shapes.lattice { from = { 1.1, 0.1, 3.5 }, to = { 0.4, hubHeight - 0.6, 2.3 }, size = 0.5 },
@@ -145,10 +145,12 @@ local function podium()
     local radius = pitRadius - 0.03
     return {
         shapes.cylinder { radius = radius, height = 0.16, sides = 48, at = { 0, -0.08, 0 }, paint = "Frames" },
-        shapes.striped { count = 48, paints = { "Star", "rubber" }, profile = { { radius, 0.01 }, { radius - 0.22, 0.01 } } },
+        shapes.striped { count = 48, paints = { "Star", "rubber" },
+            profile = { { radius, 0.01 }, { radius - 0.22, 0.01 } } },
         shapes.fill { outline = curves.star(3.4, 10, 0.5), at = { 0, 0.01, 0 }, turn = { 90, 0, 0 }, paint = "Tower" },
         shapes.fill { outline = curves.star(1.5), at = { 0, 0.02, 0 }, turn = { 90, 0, 0 }, paint = "Arm stripes" },
-        shapes.footing("podium", shapes.cylinder { radius = pitRadius, height = 0.16, sides = 24, at = { 0, -0.08, 0 } }),
+        shapes.footing("podium",
+            shapes.cylinder { radius = pitRadius, height = 0.16, sides = 24, at = { 0, -0.08, 0 } }),
     }
 end
 
@@ -170,7 +172,8 @@ local function build(ride)
     ride:addSign { parent = armPart, at = { 0, 4.6, -0.58 } }
 
     for i = 1, 4 do
-        ride:seat(rowPart, { at = seatAt(i), restraint = ride:restraint(rowPart, seats.harness(seatAt(i), "Harnesses")) })
+        local harness = ride:restraint(rowPart, seats.harness(seatAt(i), "Harnesses"))
+        ride:seat(rowPart, { at = seatAt(i), restraint = harness })
     end
     local axle = ride:hang(rowPart, { axis = { 1, 0, 0 }, mass = 520, damper = 160, at = { 0, -0.25, 0 },
         size = { 2.4, 1.1, 0.8 } })

@@ -59,11 +59,12 @@ local function cross()
     local arm = { { 0, 0.26, 0.2 }, { 0, 0.24, armLength } }
     return {
         lathe { sides = 16, paint = "iron", profile = { { 0.85, 0 }, { 0.85, 0.08 }, { 0.6, 0.12 } } },
-        lathe { sides = 16, paint = "Arms", profile = { { 0.62, 0.12 }, { 0.62, 0.42 }, { 0.4, 0.6 }, { 0.12, 0.72 } } },
+        lathe { sides = 16, paint = "Arms",
+            profile = { { 0.62, 0.12 }, { 0.62, 0.42 }, { 0.4, 0.6 }, { 0.12, 0.72 } } },
         lathe { sides = 8, paint = "brass", profile = { { 0.13, 0.7 }, { 0.05, 1 }, { 0.04, 2.1 } } },
         shapes.star { radius = 0.36, at = { 0, 2.35, 0 }, paint = "Trim" },
-        bulbs { light = "Cars", points = list.times(20, function(i) return vector.polar(0.1, i * 72, 0.95 + i * 0.055) end),
-            radius = 0.04 },
+        bulbs { light = "Cars", radius = 0.04,
+            points = list.times(20, function(i) return vector.polar(0.1, i * 72, 0.95 + i * 0.055) end) },
         ring(4, {}, {
             shapes.beam { path = arm, size = { 0.42, 0.24 }, endScale = 0.75, paint = "Arms" },
             shapes.cylinder { radius = 0.26, height = 0.32, sides = 10, at = { 0, 0.28, armLength }, paint = "chrome" },
@@ -123,7 +124,8 @@ local function build(ride)
     ride:addSign { at = { 0, ride.wall.top + 2.3, deck.depth / 2 }, scale = 1.4,
         posts = (ride.wall.top + 2.3) / 1.4 }
 
-    local incline = ride:part { name = "Incline", at = { 0, deck.heightAt { 0, 0, 0 }, 0 }, turn = { -deck.slope, 0, 0 },
+    local incline = ride:part { name = "Incline", at = { 0, deck.heightAt { 0, 0, 0 }, 0 },
+        turn = { -deck.slope, 0, 0 },
         shapes.footing("deck", shapes.cylinder { radius = floorRadius, height = 0.2, sides = 24 }),
         shapes.footing("blocked", shapes.cylinder { radius = 1.15, height = 4, sides = 8 }) }
     local floorPart = ride:part { name = "Dance floor", parent = incline, danceFloor(), centrepiece() }
@@ -150,7 +152,8 @@ local function build(ride)
     local turntable = ride:motor(floorPart, { id = "floor", type = "MAIN_ENGINE", rpm = 12, seconds = 5, creep = 0.05 })
     local crosses = ride:sharedMotor(crossPart, { id = "crosses", type = "CROSS_ENGINE", rpm = 26, seconds = 4,
         axis = { 0, -1, 0 } })
-    local brake = ride:brake(BrakeRideElement { dampingWhenBrakeOn = 20000 }, { hinges = { pivot }, standbyDamping = 8 })
+    local brake = ride:brake(BrakeRideElement { dampingWhenBrakeOn = 20000 },
+        { hinges = { pivot }, standbyDamping = 8 })
     ride.program = BDRideAutomatic { mainEngineInput = turntable.input, gondolaEngineInput = crosses.input,
         brakeInput = brake.input }
 end

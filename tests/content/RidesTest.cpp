@@ -38,7 +38,8 @@ protected:
     {
         Restart(seed);
         Load(fmt::format(R"(
-            local scene, ride = require "kit.showroom"("{}", {{ position = {{ 90, 0, -40 }}, rotation = {{ 0, 125, 0 }} }})
+            local placement = {{ position = {{ 90, 0, -40 }}, rotation = {{ 0, 125, 0 }} }}
+            local scene, ride = require "kit.showroom"("{}", placement)
             for _, seat in ipairs(ride.seats) do seat.object.tag = "seat" end
             {}
             return scene)",
@@ -115,8 +116,11 @@ TEST_P(EveryRide, KeepsTheRulesOfTheKit)
 {
     Open(1, R"(
         assert(ride.sign and ride.wall and ride.booth and ride.cashDesk, "a part of the stage is missing")
-        for _, steps in pairs(ride.steps) do assert(steps.width >= 1.2 and steps.rise <= 0.2, "the steps are unsafe") end
+        for _, steps in pairs(ride.steps) do assert(steps.width >= 1.2 and steps.rise <= 0.2, "unsafe steps") end
         for _, seat in ipairs(ride.seats) do assert(seat.restraint, "a seat has no restraint") end
+        local seatCount = 0
+        for _, seat in ipairs(ride.seats) do seatCount = seatCount + ride:copiesOf(seat.object) end
+        ride.root:add(Object "Seat count" { tag = tostring(seatCount) })
         local used = {}
         for object, model in pairs(ride.models) do
             for material in pairs(model.slots) do used[material] = true end
@@ -148,7 +152,7 @@ TEST_P(EveryRide, KeepsTheRulesOfTheKit)
     EXPECT_LE(triangles, 90'000u);
     EXPECT_GE(bulbs, 300u);
 
-    EXPECT_FALSE(seats.empty());
+    EXPECT_EQ(std::to_string(seats.size()), Get("Seat count").Tag());
     std::vector<CastHit> below;
     for (const Ref<Object>& seat : seats) {
         const Transform& pose = seat->GetTransform();
@@ -162,12 +166,14 @@ TEST_P(EveryRide, KeepsTheRulesOfTheKit)
 
 TEST_P(EveryRide, PeopleCanWalkUpEitherFlightToEverySeat)
 {
-    Open(1, R"(for name, steps in pairs(ride.steps) do ride.root:add(Object(name .. " foot") { position = steps.foot }) end)");
+    Open(1, R"(
+        for name, steps in pairs(ride.steps) do ride.root:add(Object(name .. " foot") { position = steps.foot }) end)");
     constexpr int EntryArea = 6, ExitArea = 8;
     for (const auto& [foot, otherFlight] : {std::pair{"entry foot", ExitArea}, {"exit foot", EntryArea}}) {
         for (const Ref<Object>& seat : seats) {
             const Vector3 target = seat->GetTransform().Position();
-            const NavPath path = Use<Navigation>().FindPath(Get<Transform>(foot).Position(), target, ~(1 << otherFlight));
+            const NavPath path =
+                Use<Navigation>().FindPath(Get<Transform>(foot).Position(), target, ~(1 << otherFlight));
             ASSERT_FALSE(path.corners.empty());
             EXPECT_LT(Distance(path.corners.back(), target), 1.5f) << foot << " to " << seat->Path();
         }

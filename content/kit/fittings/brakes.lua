@@ -1,8 +1,8 @@
 -- Hands each brake its hinges: directly, or through the cloner that copies them.
 
 local function addStandbyDamper(ride, brake)
-    local damper = brake.object:add(DampenHingesWhenMotorStandby { dampingFactorWhenMotorsStandby = brake.standbyDamping,
-        constraint = ride:negation(ride.security.moving) })
+    local damper = brake.object:add(DampenHingesWhenMotorStandby {
+        dampingFactorWhenMotorsStandby = brake.standbyDamping, constraint = ride:negation(ride.security.moving) })
     brake.element.standbyDamper = damper
     table.insert(brake.hingeLists, { damper, "hinges" })
 end

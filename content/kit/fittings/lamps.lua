@@ -1,5 +1,5 @@
 -- The lamps, all switched off: a housing and a spotlight on each "floodlight" mount, and a warm glow for the night at
--- each "lantern" and "boothLight". Records `mount.light`, and for a floodlight the objects `mount.body` and `mount.spot`.
+-- each "lantern" and "boothLight". Records `mount.light`, and a floodlight's `mount.body` and `mount.spot`.
 local list = require "kit.list"
 local model = require "kit.model"
 local shapes = require "kit.shapes"

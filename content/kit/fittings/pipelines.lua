@@ -8,14 +8,15 @@ local function wire(ride, control)
         last = control.object:add(stage)
         return stage
     end
+    local function atMost(value, when)
+        append(LimitMaxValueWhenConstraintApplies { constraint = when, maxValue = value })
+    end
     local moves = control.kind == "motor" or control.kind == "hydraulic"
 
     if moves and not control.onOff then control.switch = append(ActivatableElementValueDecorator {}) end
-    if moves then
-        append(LimitMaxValueWhenConstraintApplies { constraint = ride.security.notClosed, maxValue = control.creep or 0 })
-    end
+    if moves then atMost(control.creep or 0, ride.security.notClosed) end
     for _, limit in ipairs(control.limits) do
-        if limit.max then append(LimitMaxValueWhenConstraintApplies { constraint = limit.when, maxValue = limit.max }) end
+        if limit.max then atMost(limit.max, limit.when) end
     end
     if ride.parking and control.kind ~= "brake" then
         control.parking = append(control.parking or PushValuesToZeroOnParking {})
@@ -25,7 +26,9 @@ local function wire(ride, control)
         end
     end
     for _, limit in ipairs(control.limits) do
-        if limit.min then append(LimitMinValueWhenConstraintApplies { constraint = limit.when, minValue = limit.min }) end
+        if limit.min then
+            append(LimitMinValueWhenConstraintApplies { constraint = limit.when, minValue = limit.min })
+        end
     end
     control.element.valueProvider = last
 end

@@ -11,24 +11,24 @@ function Control:limit(limit) table.insert(self.limits, limit) end
 
 local Ride = {}
 
-local function newInput(spec)
-    if spec.onOff then return SimpleBoolValueProvider {} end
-    return SimpleFloatValueProvider { minValue = spec.signed and -1 or 0, maxValue = spec.maxValue }
+local function newInput(settings)
+    if settings.onOff then return SimpleBoolValueProvider {} end
+    return SimpleFloatValueProvider { minValue = settings.signed and -1 or 0, maxValue = settings.maxValue }
 end
 
--- Puts any ride element under the operator's hand. The spec has:
+-- Puts any ride element under the operator's hand. The settings are:
 --   id, type   its name within the ride, and its ElementType
 --   signed     from -1 to 1; or `onOff`; or `maxValue` for a selector of whole numbers; else from 0 to 1
 --   seconds    how sluggish it is: a full stop takes 1.3 times as long. Keep it at 6 or less.
 --   creep      the share of full speed that is allowed while the restraints are open; 0 by default
 --   parking    its parking stage; on a ride that parks, the default pushes it to zero
 --   panel      hints for the console
-function Ride:control(object, element, spec)
-    local control = setmetatable(list.merge(spec, { object = object, element = element, limits = {} }), Control)
-    element.timeStretch = spec.seconds
-    control.input = object:add(newInput(spec))
-    control.specification = object:add(RideElementGUISpecification { _id = self.id .. "." .. spec.id,
-        type = spec.type, panelSpec = spec.panel, _usesDiscreteValue = spec.maxValue ~= nil })
+function Ride:control(object, element, settings)
+    local control = setmetatable(list.merge(settings, { object = object, element = element, limits = {} }), Control)
+    element.timeStretch = settings.seconds
+    control.input = object:add(newInput(settings))
+    control.specification = object:add(RideElementGUISpecification { _id = self.id .. "." .. settings.id,
+        type = settings.type, panelSpec = settings.panel, _usesDiscreteValue = settings.maxValue ~= nil })
     object:add(element)
     table.insert(self.controls, control)
     return control
@@ -36,17 +36,18 @@ end
 
 -- Turns a part about its own y, or `axis`, at up to `rpm`. With `parkSpeed` it returns to its start when the ride
 -- parks; the slower the motor, the higher that must be.
-function Ride:motor(object, spec)
-    local parking = spec.parkSpeed and ReturnMotorToInitialRotationParkableDecorator { parkSpeedFactor = spec.parkSpeed }
-    local element = MotorRideElement { fullRotationsPerMinute = spec.rpm, axisToRotateAround = spec.axis }
-    return self:control(object, element, list.merge({ kind = "motor", parking = parking }, spec))
+function Ride:motor(object, settings)
+    local parking = settings.parkSpeed
+        and ReturnMotorToInitialRotationParkableDecorator { parkSpeedFactor = settings.parkSpeed }
+    local element = MotorRideElement { fullRotationsPerMinute = settings.rpm, axisToRotateAround = settings.axis }
+    return self:control(object, element, list.merge({ kind = "motor", parking = parking }, settings))
 end
 
 -- One motor control for a part and all its copies.
-function Ride:sharedMotor(object, spec)
-    local control = self:motor(self:part { name = object.name .. " drive" }, spec)
+function Ride:sharedMotor(object, settings)
+    local control = self:motor(self:part { name = object.name .. " drive" }, settings)
     object:add(PushCurrentValueFromOtherElement { sourceRideElement = control.element },
-        MotorRideElement { fullRotationsPerMinute = spec.rpm, axisToRotateAround = spec.axis })
+        MotorRideElement { fullRotationsPerMinute = settings.rpm, axisToRotateAround = settings.axis })
     return control
 end
 
@@ -58,31 +59,31 @@ local function mark(ride, object, name, move, turn)
         turn = vector.add(object.rotation or zero, turn or zero) }
 end
 
-local function hydraulic(spec)
-    return list.merge({ kind = "hydraulic", panel = { UsesHydraulicButtons = not spec.onOff } }, spec)
+local function hydraulic(settings)
+    return list.merge({ kind = "hydraulic", panel = { UsesHydraulicButtons = not settings.onOff } }, settings)
 end
 
 -- Moves a part by up to `travel`.
-function Ride:lift(object, spec)
+function Ride:lift(object, settings)
     local element = LiftRideElement { start = mark(self, object, "start"),
-        ["end"] = mark(self, object, "end", spec.travel) }
-    return self:control(object, element, hydraulic(spec))
+        ["end"] = mark(self, object, "end", settings.travel) }
+    return self:control(object, element, hydraulic(settings))
 end
 
 -- Tilts a part by up to the angles `tilt`.
-function Ride:tilt(object, spec)
+function Ride:tilt(object, settings)
     local element = HydraulicRideElement { idleRotation = mark(self, object, "idle"),
-        fullEngagedRotation = mark(self, object, "engaged", nil, spec.tilt) }
-    return self:control(object, element, hydraulic(spec))
+        fullEngagedRotation = mark(self, object, "engaged", nil, settings.tilt) }
+    return self:control(object, element, hydraulic(settings))
 end
 
 -- A floor that sinks by `drop` to make room: { drop, seconds, clears }. The motors in `clears` wait until it is down,
 -- and it stays down until they are parked.
-function Ride:podium(object, spec)
-    local podium = self:lift(object, { id = "podium", type = "PODEST", onOff = true, seconds = spec.seconds,
-        travel = { 0, -spec.drop, 0 } })
+function Ride:podium(object, settings)
+    local podium = self:lift(object, { id = "podium", type = "PODEST", onOff = true, seconds = settings.seconds,
+        travel = { 0, -settings.drop, 0 } })
     local notDown = self:notAt(podium, 1, "podium_has_to_be_lowered")
-    for _, motor in ipairs(spec.clears) do
+    for _, motor in ipairs(settings.clears) do
         motor:limit { max = 0, when = notDown }
         podium:limit { min = 1, when = self:notParked(motor) }
     end
@@ -91,9 +92,9 @@ end
 
 -- Brakes `hinges`, from ride:hang, and all their copies: { hinges, seconds, standbyDamping }. With `standbyDamping`
 -- the released hinges are damped so many times harder while the motors stand.
-function Ride:brake(element, spec)
+function Ride:brake(element, settings)
     local brake = self:control(self:part { name = "Brake" }, element,
-        list.merge({ id = "brake", type = "BRAKE", kind = "brake", onOff = true, seconds = 0.6 }, spec))
+        list.merge({ id = "brake", type = "BRAKE", kind = "brake", onOff = true, seconds = 0.6 }, settings))
     -- The fields that kit/fittings/brakes.lua fills with the hinges.
     brake.hingeLists = { { element, "targetHingeJoints" } }
     table.insert(self.brakes, brake)

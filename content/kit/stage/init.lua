@@ -10,13 +10,13 @@ local Ride = { addSign = require "kit.stage.sign" }
 
 local defaults = { height = 0.9, slope = 0, wallHeight = 5.2, focus = 2.5 }
 
--- Deck, steps, back wall, cash desk, booth and masts, in the ride's palette. The spec has:
+-- Deck, steps, back wall, cash desk, booth and masts, in the ride's palette. The settings are:
 --   width, depth, corner   the deck's plan, a rectangle with its corners cut off; leave 7 m of its front edge
 --   height, slope          of the deck at its front edge, and the degrees by which it rises to the back
 --   opening                the radius of a hole in its middle, for a podium
 --   wallHeight             the picture is four times as wide as high
 --   focus                  the height at which the floodlights aim
-function Ride:stage(spec)
+function Ride:stage(settings)
     local main, second, accent = table.unpack(self.design.palette)
     local warm, colored = table.unpack(self.design.bulbs)
     self:paint("Stage", { Panels = main, Frames = second, Trim = accent, Roofs = main })
@@ -24,7 +24,7 @@ function Ride:stage(spec)
     self:light("Stage", { Stage = { warm, colored }, Wall = { warm, colored } })
     self:light("Sign", { Sign = { warm, colored } })
 
-    local deck = list.merge(defaults, spec, { plan = bays.plan(spec.width, spec.depth, spec.corner) })
+    local deck = list.merge(defaults, settings, { plan = bays.plan(settings.width, settings.depth, settings.corner) })
     function deck.heightAt(point) return deck.height + (point[3] + deck.depth / 2) * vector.tan(deck.slope) end
     self.deck = deck
     for _, build in ipairs(builders) do build(self, deck) end

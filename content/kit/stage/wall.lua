@@ -36,7 +36,8 @@ return function(ride, deck)
             stanchion(-0.95), stanchion(0.95),
             shapes.star { radius = 0.6, depth = 0.2, at = { 0, top - 1.3, 0.08 }, paint = "Trim" },
             list.map({ -x, x }, function(foot)
-                return shapes.rod { from = { foot, 0.2, 0.16 }, to = { -foot, top / 2, 0.16 }, radius = 0.03, sides = 4 }
+                return shapes.rod { from = { foot, 0.2, 0.16 }, to = { -foot, top / 2, 0.16 }, radius = 0.03,
+                    sides = 4 }
             end),
             shapes.footing("blocked", shapes.box { size = { bay.width, top, 0.2 }, at = { 0, top / 2, 0 } }),
         }
