@@ -1,5 +1,8 @@
 #include "app/Register.h"
 
+#include "audio/Register.h"
+#include "customization/Register.h"
+#include "effects/Register.h"
 #include "foundation/Register.h"
 #include "ride/Register.h"
 #include "visitors/Register.h"
@@ -12,4 +15,7 @@ void RegisterAllClasses(engine::ClassRegistry& classes)
     RegisterRideClasses(classes);
     RegisterVisitorClasses(classes);
     RegisterWorldClasses(classes);
+    RegisterEffectClasses(classes);
+    RegisterCustomizationClasses(classes);
+    RegisterSoundClasses(classes);
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/MeshCombiner.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/Sprite.h"
@@ -16,7 +17,7 @@ namespace engine {
 void RegisterRenderClasses(ClassRegistry& classes)
 {
     classes.Add<Texture, Sprite, Material, PostProfile>();
-    classes.Add<Camera, Light, Atmosphere, ReflectionProbe, MeshRenderer, Bulbs, LodGroup>();
+    classes.Add<Camera, Light, Atmosphere, ReflectionProbe, MeshRenderer, Bulbs, LodGroup, MeshCombiner>();
     classes.Add<PostProcessing, VolumetricLightEffect, ScreenReflectionEffect, AmbientOcclusionEffect, BloomEffect,
                 ColorGradingEffect, AntialiasingEffect>();
 }

@@ -11,8 +11,9 @@
 #include "engine/physics/Register.h"
 #include "engine/presentation/Register.h"
 #include "engine/render/Register.h"
-#include "engine/streaming/Register.h"
+#include "engine/rigs/Register.h"
 #include "engine/scene/ObjectSwitch.h"
+#include "engine/streaming/Register.h"
 #include "engine/ui/Register.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void RegisterEngineClasses(ClassRegistry& classes)
     RegisterPhysicsClasses(classes);
     RegisterNavigationClasses(classes);
     RegisterBehaviourClasses(classes);
+    RegisterRigClasses(classes);
     RegisterParticleClasses(classes);
     RegisterLetteringClasses(classes);
     RegisterStreamingClasses(classes);

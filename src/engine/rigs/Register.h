@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class ClassRegistry;
+
+void RegisterRigClasses(ClassRegistry& classes);
+
+} // namespace engine
