@@ -3,6 +3,7 @@
 #include "audio/Register.h"
 #include "customization/Register.h"
 #include "effects/Register.h"
+#include "customization/Register.h"
 #include "foundation/Register.h"
 #include "ride/Register.h"
 #include "visitors/Register.h"
@@ -18,4 +19,5 @@ void RegisterAllClasses(engine::ClassRegistry& classes)
     RegisterEffectClasses(classes);
     RegisterCustomizationClasses(classes);
     RegisterSoundClasses(classes);
+    RegisterCustomizationClasses(classes);
 }
