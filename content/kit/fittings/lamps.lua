@@ -14,9 +14,10 @@ return function(ride)
         mount.body = mount.object:add(Object "Body" {
             MeshRenderer { mesh = housing.renderer.mesh, materials = housing.renderer.materials } })
         mount.light = Light { type = "Spot", color = "#fff0d8", range = 30, spotAngle = 85, enabled = false }
-        mount.spot = mount.object:add(Object "Spot" { position = { 0, 0, 0.05 }, mount.light })
+        mount.spot = mount.object:add(Object "Spot" { position = { 0, 0, 0.05 }, mount.light, SettingBasedLight {} })
     end
     for _, mount in ipairs(list.join(ride:mountsFor "lantern", ride:mountsFor "boothLight")) do
-        mount.light = mount.object:add(Light { color = "#ffd9a6", range = mount.range, enabled = false })
+        mount.light = mount.object:add(Light { color = "#ffd9a6", range = mount.range, enabled = false },
+            SettingBasedLight {})
     end
 end
