@@ -1,0 +1,2 @@
+-- The background of "KLT4_fairground2".
+return { require("kit.park.square").surroundings() }
