@@ -16,14 +16,6 @@ void AnimationRestraintController::OnStart()
         Open();
 }
 
-void AnimationRestraintController::OnFrame()
-{
-    if (!animator)
-        return;
-    currentState = animator->CurrentState();
-    isInTransition = animator->IsInTransition();
-}
-
 void AnimationRestraintController::Open()
 {
     request(CloseName, OpenName);
@@ -42,12 +34,22 @@ void AnimationRestraintController::request(std::string_view from, std::string_vi
         return;
     animator->ResetTrigger(from);
     animator->SetTrigger(to);
-    isInTransition = true;
+    justRequested = true;
+}
+
+bool AnimationRestraintController::isInTransition() const
+{
+    return justRequested || animator->IsInTransition();
+}
+
+bool AnimationRestraintController::restsIn(std::string_view state) const
+{
+    return animator && animator->CurrentState() == state && !isInTransition();
 }
 
 bool AnimationRestraintController::moves(std::string_view from, std::string_view to) const
 {
-    return animator && currentState == from && (isInTransition || animator->GetBool(to));
+    return animator && animator->CurrentState() == from && (isInTransition() || animator->GetBool(to));
 }
 
 } // namespace VLM::Simulations::KLT::RideControl::Restraints

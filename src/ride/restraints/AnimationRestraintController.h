@@ -24,21 +24,22 @@ public:
 
 protected:
     void OnStart() override;
-    void OnFrame() override;
+    void OnFrame() override { justRequested = false; }
 
 private:
     static constexpr std::string_view OpenName = "open";
     static constexpr std::string_view CloseName = "close";
 
     void request(std::string_view from, std::string_view to);
-    bool restsIn(std::string_view state) const { return animator && !isInTransition && currentState == state; }
+    bool isInTransition() const;
+    bool restsIn(std::string_view state) const;
     bool moves(std::string_view from, std::string_view to) const;
 
     bool openOnStart = true;
 
     engine::Ref<engine::Animator> animator;
-    std::string currentState;
-    bool isInTransition = false;
+    /// Counts as a transition until the next frame.
+    bool justRequested = false;
 };
 
 } // namespace VLM::Simulations::KLT::RideControl::Restraints
