@@ -46,6 +46,7 @@
 #include "ride/parking/ParkingCoordinator.h"
 #include "ride/parking/ReturnMotorToInitialRotationParkableDecorator.h"
 #include "ride/recording/RideAutomaticPlayer.h"
+#include "ride/recording/TestAutomatic.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "ride/registry/Ride.h"
 #include "ride/restraints/AbstractRestraintController.h"
@@ -107,7 +108,7 @@ void RegisterRideClasses(engine::ClassRegistry& classes)
                 ActivateStaffAutomatic, SimpleWaitAutomatic, SecurityControllerRideElement,
                 VisitorRestraintBehaviorProvider>();
     classes.Add<RideCommandExecuter>();
-    classes.Add<RideAutomaticPlayer>();
+    classes.Add<RideAutomaticPlayer, TestAutomatic>();
     classes.Add<RestraintTimeTracker>();
     classes.Add<BMRideAutomatic_KLT4Platz, FLRideAutomatic_KLT4Platz, DKRideAutomatic, FFRideAutomatic, AWRideAutomatic,
                 HIRideAutomatic, RORideAutomatic, SKRideAutomatic, CSRideAutomatic, FBRideAutomatic, FLRideAutomatic,

@@ -1,10 +1,10 @@
 #include "engine/content/Config.h"
-#include "engine/input/Input.h"
 #include "engine/render/Light.h"
 #include "engine/ui/graphics/DeveloperOverlay.h"
 #include "foundation/debug/DebugChangeRide.h"
 #include "foundation/debug/DebugPerformanceMobile.h"
 #include "foundation/debug/FPSCounter.h"
+#include "support/OverlayClick.h"
 #include "support/SceneTest.h"
 
 using namespace engine;
@@ -16,16 +16,7 @@ class DeveloperToolsTest : public SceneTest {
 protected:
     static auto entries() { return Use<ui::DeveloperOverlay>().Entries(); }
 
-    void click(std::string_view text)
-    {
-        const auto button = std::ranges::find(entries(), text, &ui::DeveloperOverlay::Entry::text);
-        ASSERT_NE(button, entries().end()) << text;
-        Use<Input>().Post(MouseMoveEvent{button->area.Center()});
-        for (const bool down : {true, false}) {
-            Use<Input>().Post(MouseButtonEvent{PointerButton::Primary, down});
-            Step(2);
-        }
-    }
+    void click(std::string_view text) { ClickOverlayButton(*world, text); }
 
     std::string switchedOff()
     {
