@@ -119,7 +119,8 @@ TEST_F(ConstraintsTest, AngleConstraintsSwitchAtTheirBounds)
          {11.1f, -10}},
     };
     for (const auto& test : cases) {
-        StartWith(test.constraint, "Object 'Car' { RigidBody { isKinematic = true }, HingeJoint { axis = {0, 0, 1} } }");
+        StartWith(test.constraint,
+                  "Object 'Car' { RigidBody { isKinematic = true }, HingeJoint { axis = {0, 0, 1} } }");
         for (const bool applies : {true, false}) {
             for (const float angle : applies ? test.applying : test.notApplying) {
                 Pose("Car").SetLocalEulerAngles({0, 0, angle});

@@ -15,10 +15,12 @@ protected:
     {
         Load(R"(local lever, toggle = SimpleFloatValueProvider { minValue = -1 }, SimpleBoolValueProvider {}
             local zero = PushValuesToZeroOnParking { input = toggle }
-            local back = ReturnMotorToInitialRotationParkableDecorator { input = lever, )" + stageFields + R"( }
+            local back = ReturnMotorToInitialRotationParkableDecorator { input = lever, )" +
+             stageFields + R"( }
             return { Object "Ride" { Ride {}, ParkingCoordinator {},
                 Object "Podium" { toggle, zero, DummyControlableRideElement { valueProvider = zero } },
-                Object "Arm" { lever, back, MotorRideElement { valueProvider = back, )" + motorFields + "} } } }");
+                Object "Arm" { lever, back, MotorRideElement { valueProvider = back, )" +
+             motorFields + "} } } }");
         Step();
         Listen(Coordinator().OnParkStopped, "stopped");
     }
@@ -70,8 +72,8 @@ TEST_F(ParkingTest, TheReturnSpeedFollowsTheAngleButNeverFallsBelowOneStep)
 TEST_F(ParkingTest, ParkedMeansNearAnAllowedAngleAndAlmostStill)
 {
     StartArm("", "allowedOffsets = { 180 }");
-    const std::tuple<float, float, bool> cases[] = {
-        {0.8f, 0.4f, true}, {-0.8f, 0, true}, {1.05f, 0, false}, {0, -0.6f, false}, {179.5f, 0, true}, {90, 0, false}};
+    const std::tuple<float, float, bool> cases[] = {{0.8f, 0.4f, true}, {-0.8f, 0, true},  {1.05f, 0, false},
+                                                    {0, -0.6f, false},  {179.5f, 0, true}, {90, 0, false}};
     for (const auto& [degrees, speed, parked] : cases) {
         PutArm(degrees, speed);
         EXPECT_EQ(Coordinator().IsParked(), parked) << degrees << " at " << speed;
@@ -118,7 +120,8 @@ TEST_F(ParkingTest, EachParkingBringsUpTheNextGondolaWhicheverComponentComesFirs
                 MultipleIndependentRestraintsController { areasWhereRestraintsCanBeUsed = { "Area" },
                                                           singleRestraintsControllers = bars },
                 Object "Area" { position = { 0, 0, 5 }, BoxCollider { size = 2 } },
-                Object "Plate" { lever, metric, bars, )" + order + " } } }");
+                Object "Plate" { lever, metric, bars, )" +
+             order + " } } }");
         RunFor(1);
         auto& stage = Get<ParkInNextGondolaPositionDecorator>();
         for (const char* boarding : {"Bar1", "Bar2", "Bar3", "Bar4", "Bar1"}) {

@@ -192,7 +192,8 @@ TEST_F(RestraintsTest, TheHoldWatchesItsOwnRideAndNeverAnother)
     const std::string hold = R"(SimpleFloatValueProvider { _inputValue = 1 },
         StaticValueIfRestraintsOpen { input = ".", staticValueWhenOpened = 0.25 })";
     Start("Object 'Other' { Ride {}, DummyRestraintController { isOpen = false } },"
-          "Object 'Own' { Ride {}, DummyRestraintController {}, " + hold + " }, Object 'Bare' { Ride {}, " + hold + " }");
+          "Object 'Own' { Ride {}, DummyRestraintController {}, " +
+          hold + " }, Object 'Bare' { Ride {}, " + hold + " }");
     EXPECT_EQ(Get<FloatValueDecorator>("Own").Value(), 0.25f);
     EXPECT_EQ(Get<FloatValueDecorator>("Bare").Value(), 0.25f);
     Restraint("Own").Close();

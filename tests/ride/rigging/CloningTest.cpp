@@ -89,7 +89,8 @@ TEST_F(CloningTest, OnlyTaggedHingesWithoutAMotorAreHandedOn)
 {
     Clone("onBake = false, removeSource = true", R"(
         Object "Free" { tag = "car", HingeJoint {} }, Object "Other" { HingeJoint {} },
-        Object "Driven" { tag = "car", HingeJoint { useMotor = true } })", R"(
+        Object "Driven" { tag = "car", HingeJoint { useMotor = true } })",
+          R"(
         Object "Brake" { Witness {} },
         AssignClonedHingesToHingeListModifier { listModifierTargets = { "Brake" }, specificObjectTag = "car" })");
     EXPECT_THAT(std::vector(Told("Brake").begin(), Told("Brake").begin() + 4),
@@ -124,7 +125,8 @@ TEST_F(CloningTest, TheReparentHelperLiftsOutTheHingesWhoseNamesMatch)
     for (const bool selects : {true, false}) {
         Restart();
         Start(fmt::format("Object 'Top' {{ HingeJointReparentHelper {{ hingeJointSearchArea = 'Model', {} }},",
-                          selects ? "searchNames = { 'Cab', 'Car' }" : "") + R"(
+                          selects ? "searchNames = { 'Cab', 'Car' }" : "") +
+              R"(
             Object "Model" { position = { 0, 3, 0 },
                 Object "RedCar" { HingeJoint {} }, Object "cart" { HingeJoint {} } } })");
         EXPECT_EQ(Pose("RedCar").Parent(), &Pose("Top"));

@@ -1,7 +1,7 @@
+#include "ride/tracking/RestraintTimeTracker.h"
 #include "ride/RigTest.h"
 #include "ride/recording/RideAutomaticPlayer.h"
 #include "ride/registry/ActiveRideRegistrar.h"
-#include "ride/tracking/RestraintTimeTracker.h"
 
 namespace {
 
