@@ -1,0 +1,17 @@
+-- What every played scene shares: the clock with its sun and sky, the night lights, and the saver.
+local sky = Material { name = "Sky", shader = "Sky" }
+
+local light = Light { type = "Sun", shadows = "Soft" }
+-- On this day and latitude it rises at 6:00, and sets at about 19:30 while the sky turns to night.
+local path = Sunlight { light = light, latitude = 45, longitude = -45, DayOfTheYear = 250, domeRadius = 1000 }
+
+return {
+    Object "Clock" {
+        Atmosphere { sky = sky },
+        SimpleTimeOfDay { currentTime = 16, skyboxMat = sky, sunlight = path, timeScale = 0.02 },
+        AutoLightActivationAtNight {},
+    },
+    -- Turned so that the afternoon sun falls on fronts that face -z.
+    Object "Dome" { rotation = { 0, 205, 0 }, Object "Sun" { rotation = { 35, 110, 0 }, light, path } },
+    Object "Saver" { BatchSaver {}, SaveAndCloseFileSystemOnDestroy {} },
+}
