@@ -43,7 +43,8 @@ protected:
 TEST_F(Daytime, AnyTimeIsWrappedIntoOneDayAndNoMinuteReachesSixty)
 {
     LoadGlobals();
-    for (const auto& [hours, hour, minute] : {std::tuple{25.5f, 1, 30}, {-1.0f, 23, 0}, {14.999f, 14, 59}, {24.0f, 0, 0}}) {
+    for (const auto& [hours, hour, minute] :
+         {std::tuple{25.5f, 1, 30}, {-1.0f, 23, 0}, {14.999f, 14, 59}, {24.0f, 0, 0}}) {
         SetTime(hours);
         EXPECT_EQ(std::pair(clock->CurrentHour(), clock->CurrentMinute()), std::pair(hour, minute)) << hours;
     }

@@ -10,4 +10,5 @@ return {
     require "kit.fittings.bulbs",
     require "kit.fittings.lamps",
     require "kit.fittings.lettering",
+    require "kit.fittings.cameras",
 }
