@@ -16,6 +16,9 @@ config.localization = { languages = { "English", "German" } }
 -- What the points in the save file are encrypted with. Changing either makes those of existing saves unreadable.
 config.save = { password = "!#%&(*+,-./:;<=>?@^_~", salt = "roll up, ride" }
 
+-- The pages that the menu's two link buttons open; https only. A button without an address is hidden.
+config.links = { socialPage = "", communityChat = "" }
+
 -- The names by which content and code know the 32 layers.
 config.layers = {
     Default = 0,

@@ -3,8 +3,8 @@
 #include "audio/Register.h"
 #include "customization/Register.h"
 #include "effects/Register.h"
-#include "customization/Register.h"
 #include "foundation/Register.h"
+#include "interface/Register.h"
 #include "ride/Register.h"
 #include "visitors/Register.h"
 #include "world/Register.h"
@@ -19,5 +19,5 @@ void RegisterAllClasses(engine::ClassRegistry& classes)
     RegisterEffectClasses(classes);
     RegisterCustomizationClasses(classes);
     RegisterSoundClasses(classes);
-    RegisterCustomizationClasses(classes);
+    RegisterInterfaceClasses(classes);
 }
