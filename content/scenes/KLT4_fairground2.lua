@@ -3,5 +3,6 @@ local square = require "kit.park.square"
 
 return {
     square.grounds(),
+    require "kit.fireworks" { position = { 8, 9, 62 } },
     Object "Loaders" { LoadSettingsAtStart {}, LoadBackgroundScene { SceneToLoad = "Surroundings" } },
 }

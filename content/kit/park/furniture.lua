@@ -5,6 +5,7 @@ local list = require "kit.list"
 local prop = require "kit.park.prop"
 local shapes = require "kit.shapes"
 local stalls = require "kit.park.stalls"
+local vector = require "kit.vector"
 local box, bulbs, fill, lathe, mirror = shapes.box, shapes.bulbs, shapes.fill, shapes.lathe, shapes.mirror
 
 local furniture = {}
@@ -35,8 +36,8 @@ furniture.bench = prop.define { name = "Bench", blocks = solid(1.8, 1, 0.6), par
 } }
 
 furniture.table = prop.define { name = "Table", blocks = solid(0.9, 1.1, 0.9), parts = {
-    { to = 80, shadow = true, bar({ { 0, 0, 0 }, { 0, 3, 0 } }, 0.04, "white"),
-        canvas.round { count = 8, color = red, profile = { { 1.5, 2.4 }, { 0, 3 } }, fringe = 0.18 } },
+    { to = 80, shadow = true, bar({ { 0, 0, 0 }, { 0, 3, 0 } }, 0.04, "lit #f4f3ee"),
+        canvas.round { count = 8, paint = "lit " .. red, profile = { { 1.5, 2.4 }, { 0, 3 } }, fringe = 0.18 } },
     { to = 40, lathe { profile = { { 0.3, 0 }, { 0.08, 0.1 }, { 0.08, 1 }, { 0.55, 1.05 }, { 0.55, 1.1 }, { 0, 1.1 } },
         sides = 6, paint = "white" } },
 } }
@@ -57,18 +58,24 @@ furniture.lamp = prop.define { name = "Lamp post", blocks = solid(0.3, 2, 0.3),
             mirror(bar({ { 0.65, 4.1, 0 }, { 0.65, 4.6, 0 } }, 0.24, "lamp #fff0cc")) },
     } }
 
+-- Bulbs light nothing, so this stands in for the hundreds on a ride. It goes where the ride stands.
+function furniture.rideGlow(place)
+    return Object "Ride glow" { position = vector.place({ at = place.at, turn = { 0, place.turn, 0 } }, { 0, 9, -12 }),
+        Light { color = "#ffcf9c", range = 27, intensity = 0.55, renderMode = "Simple", enabled = false } }
+end
+
 -- Garlands hang along z between two posts that stand this far apart. Scale them to fit.
 furniture.span = 14
 
 local function sag(share) return { 0, hook - 4.4 * share * (1 - share), (share - 0.5) * furniture.span } end
-local cord = bar(list.times(7, function(i) return sag((i - 1) / 6) end), 0.012, "cloth #30323a")
+local cord = bar(list.times(7, function(i) return sag((i - 1) / 6) end), 0.012, "lit #30323a")
 
 furniture.bunting = prop.define { name = "Bunting", parts = {
     { to = 25, cord },
     { to = 90, list.times(24, function(i)
         local from, to = sag((i - 0.92) / 24), sag((i - 0.08) / 24)
         return fill { outline = { { from[3], from[2] }, { to[3], to[2] }, { (from[3] + to[3]) / 2, from[2] - 0.55 } },
-            turn = { 0, 90, 0 }, paint = "cloth " .. list.cycle({ "#e8283c", gold, "#2f8be0", "#fff6e2", "#2fae5c" }, i) }
+            turn = { 0, 90, 0 }, paint = "lit " .. list.cycle({ "#e8283c", gold, "#2f8be0", "#fff6e2", "#2fae5c" }, i) }
     end) },
 } }
 
@@ -112,11 +119,11 @@ furniture.wagon = prop.define { name = "Wagon", blocks = solid(7, 3, 2.5), parts
 
 furniture.tent = prop.define { name = "Big top", blocks = { shape = "Cylinder", size = { 17, 8, 17 } }, parts = {
     { to = 400, shadow = true,
-        canvas.round { count = 24, color = red, fringe = 0.7,
+        canvas.round { count = 24, paint = "lit " .. red, fringe = 0.7,
             profile = { { 9, 3.6 }, { 4.6, 5.8 }, { 1.6, 8.6 }, { 0, 11.5 } } },
-        canvas.round { count = 24, color = "#2743a6", profile = { { 8.4, 0 }, { 8.4, 3.9 } } },
-        bar({ { 0, 11, 0 }, { 0, 13.4, 0 } }, 0.07, "white"),
-        fill { outline = { { 0, 12.4 }, { 2.2, 12.8 }, { 0, 13.4 } }, paint = "cloth " .. gold },
+        canvas.round { count = 24, paint = "lit #2743a6", profile = { { 8.4, 0 }, { 8.4, 3.9 } } },
+        bar({ { 0, 11, 0 }, { 0, 13.4, 0 } }, 0.07, "lit #f4f3ee"),
+        fill { outline = { { 0, 12.4 }, { 2.2, 12.8 }, { 0, 13.4 } }, paint = "lit " .. gold },
         shapes.ring(8, {}, bulbs { light = "warm", radius = 0.1, spacing = 0.9,
             path = { { 0, 3.7, 9.05 }, { 0, 5.9, 4.65 }, { 0, 8.7, 1.65 }, { 0, 11.6, 0 } } }) },
 } }
@@ -125,13 +132,13 @@ furniture.tent = prop.define { name = "Big top", blocks = { shape = "Cylinder", 
 local arch = curves.upright(curves.arc(0, 5, 11, 5, -90, 90, 10))
 furniture.gate = prop.define { name = "Gate", light = { at = { 0, 5, 0 }, range = 14 }, parts = {
     { to = 300, shadow = true,
-        shapes.beam { path = arch, size = { 0.6, 0.6 }, up = { 0, 0, 1 }, paint = red },
-        shapes.ring(2, {}, { stalls.sign(12, 8, { 0, 8, -0.36 }),
+        shapes.beam { path = arch, size = { 0.6, 0.6 }, up = { 0, 0, 1 }, paint = "lit " .. red },
+        shapes.ring(2, {}, { stalls.sign(12, 8, { 0, 8.85, -0.1 }),
             bulbs { light = "warm", path = arch, at = { 0, 0, -0.36 }, radius = 0.08, spacing = 0.45 } }),
         mirror { at = { 6.4, 0, 0 },
-            canvas.round { count = 12, color = red, profile = { { 1.3, 0.9 }, { 1.3, 6 } } },
-            lathe { profile = { { 1.45, 0 }, { 1.45, 0.9 }, { 1.3, 1 } }, sides = 12, paint = "#2743a6" },
-            canvas.round { count = 12, color = "#2743a6", profile = { { 1.9, 5.9 }, { 0.7, 7.3 }, { 0, 9.4 } },
+            canvas.round { count = 12, paint = "lit " .. red, profile = { { 1.3, 0.9 }, { 1.3, 6 } } },
+            lathe { profile = { { 1.45, 0 }, { 1.45, 0.9 }, { 1.3, 1 } }, sides = 12, paint = "lit #2743a6" },
+            canvas.round { count = 12, paint = "lit #2743a6", profile = { { 1.9, 5.9 }, { 0.7, 7.3 }, { 0, 9.4 } },
                 fringe = 0.45 },
             bulbs { light = "warm", path = curves.level(curves.circle(1.95, 12), 5.95), closed = true, spacing = 0.5 },
             shapes.star { radius = 0.5, at = { 0, 9.7, 0 }, paint = "lit " .. gold } } },

@@ -8,6 +8,7 @@ local vector = require "kit.vector"
 local ground = {}
 
 local pathArea, grassArea = 0, 3
+local stoneTile, grassTile = 2.2, 5
 
 -- A level sheet whose texture repeats every `tile` metres.
 local function sheet(outline, holes, y, paint, tile)
@@ -26,6 +27,11 @@ local function kerb(outline)
         closed = true, paint = "matte #e2dccd" }
 end
 
+-- Part of a circle round the origin, between two bearings.
+function ground.arc(radius, from, to)
+    return curves.arc(0, 0, 2 * radius, 2 * radius, from, to, math.ceil(math.abs(to - from) / 8))
+end
+
 -- A picket fence along a path of { x, z }, which people do not cross.
 function ground.fence(outline)
     local object, panels, height = Object "Fence" {}, {}, 1.3
@@ -41,11 +47,18 @@ function ground.fence(outline)
     return object
 end
 
+-- Red stones let into the paving round the origin, between two radii: a plain band, or one with `rays`.
+function ground.inlay(inner, outer, rays)
+    local outline = rays and curves.star(outer, rays, (inner + 0.7) / outer) or curves.circle(outer, 60)
+    return Object "Inlay" {
+        prop.renderers(sheet(outline, { curves.circle(inner, 60) }, 0.012, "paving #e8b4a0", stoneTile), false) }
+end
+
 -- Paving within `outline`, but for its `lawns`, and grass from there to the horizon. People walk up to `radius`.
 function ground.lay(outline, lawns, radius)
-    local paving = sheet(outline, lawns, 0, "paving", 2.6)
-    local grass = { sheet(curves.circle(900, 16), { outline }, 0, "lawn", 5),
-        list.map(lawns, function(lawn) return sheet(lawn, nil, 0, "lawn", 5) end) }
+    local paving = sheet(outline, lawns, 0, "paving #ebe8e4", stoneTile)
+    local grass = { sheet(curves.circle(900, 16), { outline }, 0, "lawn", grassTile),
+        list.map(lawns, function(lawn) return sheet(lawn, nil, 0, "lawn", grassTile) end) }
     return Object "Ground" {
         prop.renderers({ paving, grass, kerb(outline), list.map(lawns, kerb) }, false),
         BoxCollider { size = { 4 * radius, 1, 4 * radius }, center = { 0, -0.5, 0 } },

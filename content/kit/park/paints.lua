@@ -1,6 +1,5 @@
 -- The park's own paints, on top of the kit's. Besides the names below, "matte #RRGGBB" is a dull surface,
--- "cloth #RRGGBB" canvas that shows from both sides, and "lit #RRGGBB" whatever stands in a lamp's light at night.
-local list = require "kit.list"
+-- and "lit #RRGGBB" shows from both sides and glows a little at night, as canvas and stalls do among their bulbs.
 
 local function ground(name, tiling)
     return Material { name = name, texture = "art/park/" .. name, smoothness = 0.12, detail = "art/park/wear",
@@ -9,10 +8,10 @@ end
 
 local materials = {
     matte = require("kit.paints").canvas.material,
-    cloth = Material { name = "Cloth", smoothness = 0.15, doubleSided = true },
-    lit = Material { name = "Lit", smoothness = 0.5 },
+    lit = Material { name = "Lit", smoothness = 0.35, doubleSided = true, glow = 0.4 },
     lamp = Material { name = "Lamp", smoothness = 0.8, glow = 5 },
-    pictures = Material { name = "Stall pictures", texture = "art/park/stalls", smoothness = 0.3, glow = 1.3 },
+    pictures = Material { name = "Stall pictures", texture = "art/park/stalls", smoothness = 0.3,
+        glowPower = 0.22 },
     house = Material { name = "House", texture = "art/park/house", emissionMap = "art/park/house-lights",
         smoothness = 0.1, glow = 4 },
     fence = Material { name = "Fence", texture = "art/park/fence", blend = "Cutout", doubleSided = true,
@@ -33,16 +32,14 @@ paints.byName = setmetatable({}, {
 -- Materials of the strings of bulbs, by the name that `shapes.bulbs` gives as its `light`.
 paints.bulbs = {}
 for name, color in pairs { warm = "#ffd489", red = "#ff4a4a", green = "#58e07a", blue = "#58a8ff" } do
-    paints.bulbs[name] = Material { name = "Bulbs " .. name, shader = "Emissive Color", color = color }
+    paints.bulbs[name] = Material { name = "Bulbs " .. name, shader = "Emissive Color", color = color,
+        glow = 1.3 }
 end
 
 -- The component that makes signs, canvas, lanterns and windows glow in the late evening.
 function paints.nightGlow()
-    local function glow(color, names)
-        return ActivateNightEmissionMaps { emissionColor = color,
-            emissionMaterials = list.map(names, function(name) return materials[name] end) }
-    end
-    return { glow("#d8c4a0", { "lit", "lamp", "pictures", "house" }), glow("#8a7458", { "cloth" }) }
+    return ActivateNightEmissionMaps { emissionColor = "#d8c4a0",
+        emissionMaterials = { materials.lit, materials.lamp, materials.pictures, materials.house } }
 end
 
 return paints

@@ -1,7 +1,6 @@
 -- Where the rides stand. The walking fairground is a ring road round the origin, with eleven plots outside it and five
 -- inside, and its gate in the south (-z). The files of content/rides/ fill the plots.
 local list = require "kit.list"
-local rides = require "kit.rides"
 local vector = require "kit.vector"
 
 local plots = {}
@@ -24,8 +23,8 @@ local function plotAt(bearing, inside)
         turn = { 0, inside and bearing + 180 or bearing, 0 } }
 end
 
--- Each is a frame { at, turn } whose -z points at the road, with the `design` of its ride, if it has one. They are
--- filled from the gate northwards.
+-- Each is a frame { at, turn } whose -z points at the road, with the `design` and `file` of its ride, if it has one.
+-- They are filled from the gate northwards.
 plots.all = list.join(list.times(11, function(i) return plotAt(180 + 30 * i, false) end),
     list.times(5, function(i) return plotAt(144 + 72 * i, true) end))
 table.sort(plots.all, function(a, b)
@@ -34,19 +33,31 @@ table.sort(plots.all, function(a, b)
 end)
 
 -- The rides that can be operated come first, and the scenery after them.
-local free = 1
+plots.taken = {}
 for _, decor in ipairs { false, true } do
-    for _, design in ipairs(rides.designs()) do
+    for _, module in ipairs(modules_in "rides") do
+        local design = require(module)
         if (design.decor or false) == decor then
-            assert(plots.all[free], "the fairground has no plot left for " .. design.id).design = design
-            free = free + 1
+            local plot = assert(plots.all[#plots.taken + 1], "the fairground has no plot left for " .. design.id)
+            plot.design, plot.file = design, module:match "[^.]+$"
+            table.insert(plots.taken, plot)
         end
     end
 end
 
-function plots.of(id)
-    return list.find(plots.all, function(plot) return plot.design and plot.design.id == id end)
-        or error("no plot holds the ride " .. id)
+-- By a ride's id, or the name of its file.
+function plots.of(ride)
+    return list.find(plots.taken, function(plot) return plot.design.id == ride or plot.file == ride end)
+        or error("no plot holds the ride " .. ride)
+end
+
+-- Of the plots that hold a ride.
+function plots.nearest(point)
+    local best
+    for _, plot in ipairs(plots.taken) do
+        if not best or vector.distance(plot.at, point) < vector.distance(best.at, point) then best = plot end
+    end
+    return best
 end
 
 -- Where the walker is put in front of a ride, and its { pitch, yaw }.

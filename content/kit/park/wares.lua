@@ -14,13 +14,13 @@ local function turned(profile, color)
 end
 
 local function stick(to, color)
-    return shapes.tube { path = { { 0, 0, 0 }, to }, radius = 0.02, sides = 3, capped = false, paint = "lit " .. color }
+    return shapes.tube { path = { { 0, 0, 0 }, to }, radius = 0.03, sides = 3, capped = false, paint = "lit " .. color }
 end
 
 wares.cone = { turned({ { 0.03, 0 }, { 0.21, 0.55 } }, "#d9983f"), ball(0.25, { 0, 0.64, 0 }, "#ff8fb8"),
     ball(0.19, { 0, 0.9, 0 }, "#fff6dc") }
 wares.floss = { stick({ 0, 0.5, 0 }, "#fff6e2"), ball(0.32, { 0, 0.68, 0 }, "#ffa6d8", { 1, 1.2, 1 }) }
-wares.popcorn = { canvas.round { count = 10, color = "#d42a2a", profile = { { 0.24, 0 }, { 0.34, 0.68 } } },
+wares.popcorn = { canvas.round { count = 10, paint = "lit #d42a2a", profile = { { 0.24, 0 }, { 0.34, 0.68 } } },
     ball(0.34, { 0, 0.72, 0 }, "#ffe08a", { 1, 0.75, 1 }) }
 wares.pizza = {
     shapes.extrude { outline = { { 0, 0 }, { 0.38, 0.85 }, { -0.38, 0.85 } }, depth = 0.07, paint = "lit #ffd04d" },
@@ -40,7 +40,7 @@ wares.balloons = list.map({ "#ef476f", "#ffd23f", "#2f9be0" }, function(color, i
     return { stick(at, "#fff6e2"), ball(0.21, at, color, { 1, 1.2, 1 }) }
 end)
 wares.umbrella = { stick({ 0, 1.05, 0 }, "#3a3e48"),
-    canvas.round { count = 8, color = "#2f9be0", profile = { { 0.55, 0.65 }, { 0.36, 0.9 }, { 0, 1 } } } }
+    canvas.round { count = 8, paint = "lit #2f9be0", profile = { { 0.55, 0.65 }, { 0.36, 0.9 }, { 0, 1 } } } }
 wares.cans = list.map({ { -0.2, 0, 0 }, { 0.2, 0, 0 }, { 0, 0.46, 0 } }, function(at, i)
     return { at = at, turned({ { 0.17, 0 }, { 0.17, 0.45 }, { 0, 0.45 } }, i == 3 and "#ef476f" or "#cfd6e0") }
 end)

@@ -1,0 +1,29 @@
+-- The walking fairground. The grounds are always there; each ride is a chunk, "Plot/<ride>", with a proxy for as long
+-- as it is not loaded.
+local list = require "kit.list"
+local plots = require "kit.park.plots"
+local proxy = require "kit.park.proxy"
+local ring = require "kit.park.ring"
+
+-- "Inner" in its name has the crowd move over to a chunk when it comes.
+local function chunk(plot)
+    local standIn = proxy(plot.design)
+    return Object("Inner plot " .. plot.design.name) {
+        position = plot.at, rotation = plot.turn, standIn,
+        Sector { bounds = { size = { 20, 60, 20 } } }, MZ8Tile {},
+        StreamingChunk { scene = "Plot/" .. plot.file }, ProxyObjectLoader { proxyObject = standIn },
+    }
+end
+
+return {
+    ring.grounds(),
+    list.map(plots.taken, chunk),
+    require "kit.walker" { position = ring.entrance },
+    require "kit.fireworks" { position = { 0, 12, 0 } },
+    Object "Loaders" {
+        LoadSettingsAtStart {},
+        StartLoadingLevel { levelNameToLoad = "Globals", additive = true, delayed = false },
+    },
+    Object "Streaming" { StreamingLoadScreenManager {} },
+    Object "Game speed" { TimeFactorizing {} },
+}

@@ -1,0 +1,14 @@
+-- A chunk of the walking fairground: one ride, and the crowd's points round it.
+local plots = require "kit.park.plots"
+
+local plot = plots.of(...)
+local root = require("kit.rides").place(plot.file, { position = plot.at, rotation = plot.turn })
+
+if not plot.design.decor then
+    -- It ends short of the road's middle, and so of the areas across the road.
+    local front, back = plots.setback + 4.8, 12
+    root:add(Object "Action area" { ActiveRideActionArea {},
+        BoxCollider { isTrigger = true, size = { 24, 8, front + back }, center = { 0, 3, (back - front) / 2 } } })
+end
+
+return { root }
