@@ -1,6 +1,9 @@
 -- Deals each running light's bulbs out to its channels, with one material for each pair of channel and colour.
--- Records `light.pairs`, a list of { channel (from 1), color (from 0), material }.
-local channels, defaultRadius = 4, 0.05
+-- Records `light.pairs`, a list of { channel (from 1), color (from 0), material }, and `light.part`, the component
+-- through which the bulbs are recoloured.
+local running = require "kit.running"
+
+local defaultRadius = 0.05
 
 local function fit(light)
     local materials, batches = {}, {}
@@ -27,12 +30,19 @@ local function fit(light)
 
     for _, bulbs in ipairs(light.strings) do
         for i, point in ipairs(bulbs.points) do
-            local material = materialFor(((bulbs.channel or i) - 1) % channels + 1, bulbs.color or 1)
+            local material = materialFor(((bulbs.channel or i) - 1) % running.channels + 1, bulbs.color or 1)
             table.insert(batchFor(bulbs.object, material, bulbs.radius or defaultRadius).points, point)
         end
     end
 end
 
 return function(ride)
-    for _, light in pairs(ride.lights) do fit(light) end
+    local board = ride:part { name = "Running lights" }
+    for name, light in pairs(ride.lights) do
+        fit(light)
+        if #light.pairs > 0 then
+            light.part = MaterialBasedRunningLightGroup { partName = name, serializationInfos = light.pairs }
+            board:add(Object(name) { light.part, running.switched(RunningLightForGroup { name = name }) })
+        end
+    end
 end
