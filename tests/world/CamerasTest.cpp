@@ -54,8 +54,10 @@ protected:
             end
             local booth = camera("Booth", RideCamera { type = "Operator" })
             booth.tag = "pultcam"
-            return { Object "Ride" { Ride {}, RideSeatingsRegister {}, RideCameraChange {}, TemporaryCameraActivation {},
-                camera("Path", RideCamera { type = "Static", order = 2 }), booth, camera("Sign", CustomizationCamera {}),
+            return { Object "Ride" { Ride {}, RideSeatingsRegister {}, RideCameraChange {},
+                TemporaryCameraActivation {},
+                camera("Path", RideCamera { type = "Static", order = 2 }), booth,
+                camera("Sign", CustomizationCamera {}),
                 camera("Rider", RideCamera { type = "OnRide" }, CameraSeatHider {}),
                 Object "Far seat" { position = { 5, 0, 0 }, RideSeat {} }, Object "Seat" { RideSeat {} } } })");
         Step();
@@ -177,7 +179,8 @@ TEST_F(Cameras, OneScreenManagerServesAllScenes)
 TEST_F(Cameras, ADragTurnsARigWithinItsLimitsUnlessItIsTakenOrTheCameraIsLocked)
 {
     Load(
-        R"(return { Object "Rig" { rotation = { 10, 20, 0 }, DragRig { minPitch = -5, yawRange = 50 }, FreeCamInput {} } })");
+        R"(return { Object "Rig" { rotation = { 10, 20, 0 }, DragRig { minPitch = -5, yawRange = 50 },
+        FreeCamInput {} } })");
     Step();
     // An inch is 96 pixels, and turns by 20 degrees.
     Drag({96, -48});
@@ -236,7 +239,8 @@ TEST_F(Cameras, AWallPullsTheCameraInQuicklyAndLetsItOutSlowly)
 {
     Load(R"(return { Object "Rig" { CameraWallClipProtection {}, Object "Eye" { position = { 0, 0, -6 }, Camera {} } },
         Object "Wall" { position = { 0, 0, -3.5 }, BoxCollider { size = { 9, 9, 1 } } },
-        Object "Friend" { tag = "Player", position = { 0, 0, -2 }, BoxCollider {}, RigidBody { isKinematic = true } } })");
+        Object "Friend" { tag = "Player", position = { 0, 0, -2 }, BoxCollider {},
+            RigidBody { isKinematic = true } } })");
     const Transform& eye = Get("Eye").GetTransform();
     RunFor(0.3f);
     EXPECT_TRUE(Get<CameraWallClipProtection>().protecting());

@@ -73,7 +73,7 @@ TEST_F(Daytime, SkyAndAmbientLightBlendTowardsMidnight)
     for (const auto& [hours, blend] : {std::pair{18.5f, 1.0f / 12}, {7.0f, 1.0f / 8}, {12.0f, 0.0f}, {0.0f, 1.0f}}) {
         SetTime(hours, 6);
         EXPECT_NEAR(Use<Environment>().sky->GetFloat("_Blend"), blend, 1e-3) << hours;
-        EXPECT_NEAR(Use<Environment>().ambientColor.g, 0.25f - 0.1f * blend, 1e-3) << hours;
+        EXPECT_NEAR(Use<Environment>().ambientColor.g, Lerp(0.25f, 0.28f, blend), 1e-3) << hours;
     }
 }
 
@@ -81,7 +81,8 @@ TEST_F(Daytime, TheSunCrossesTheSouthernSkyAndWaitsWhereItSet)
 {
     // Day 81 is the equinox. The sundial is then 0.118 h behind the clock.
     Load(R"(local light = Light { type = "Sun" }
-        return { Object "Sun" { light, Sunlight { light = light, latitude = 50, longitude = -45, DayOfTheYear = 81 } } })");
+        return { Object "Sun" { light,
+            Sunlight { light = light, latitude = 50, longitude = -45, DayOfTheYear = 81 } } })");
     const auto towardsSunAt = [&](float solarHour) {
         Get<Sunlight>().timeOfTheDay = solarHour + 0.118f;
         Get<Sunlight>().doUpdate();

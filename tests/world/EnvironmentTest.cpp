@@ -34,7 +34,8 @@ TEST_F(Scenery, AProbeFollowsTheHourAndTheRidesLookAtMostOnceASecond)
 {
     Load(R"(return { require "scenes.Globals", Object "Ride" { Ride {}, AppearanceChangeHub {}, RideLightsController {},
         RideRuntimeBakingController {}, Object "Spot" { Light {}, RideLightInformation {} },
-        Object "Probe" { ReflectionProbe {}, ReflectionProbeUpdateController {}, BakeReflectionsWhenWeatherChanged {} } } })");
+        Object "Probe" { ReflectionProbe {}, ReflectionProbeUpdateController {},
+            BakeReflectionsWhenWeatherChanged {} } } })");
     const ReflectionProbe& probe = Get<ReflectionProbe>();
     RunFor(4);
     EXPECT_EQ(probe.Requests(), 1);
@@ -79,7 +80,8 @@ TEST_F(Scenery, DecorSwaysIsRepaintedAndLosesItsPoleWithItsFlags)
             Object "Balloon" { rotation = { 0, 40, 0 }, RotateABit { keepInitialRotation = true },
                 MeshRenderer { mesh = mesh }, VertexColors {} },
             Object "Hut" { MaterialSubstituter { dontPerform = false, materialToSubstitute = old,
-                newMaterial = Material { color = "#FF0000" } }, Object "Roof" { MeshRenderer { mesh = mesh, material = old } } } })");
+                newMaterial = Material { color = "#FF0000" } },
+                Object "Roof" { MeshRenderer { mesh = mesh, material = old } } } })");
     RunFor(1);
     EXPECT_NEAR(Get("Balloon").GetTransform().EulerAngles().y, 40 + 10 * std::sin(1 + Time::Now()), 0.01);
     EXPECT_NEAR(Get<MeshRenderer>("Balloon").mesh->Data().colors.back().ToHsv().y, 1, 1e-5);
@@ -96,7 +98,9 @@ TEST_F(Scenery, AfterTenSecondsSceneryIsOneMeshForEachMaterialInTheSamePlace)
 {
     Load(R"(local wood, iron, combiner = Material {}, Material {}, MeshCombiner {}
         local mesh = Mesh { Box { size = 1, slot = "wood" }, Box { size = 1, position = { 0, 1, 0 }, slot = "iron" } }
-        local function post(x) return Object "Post" { position = { x, 0, 0 }, MeshRenderer { mesh = mesh, materials = { wood, iron } } } end
+        local function post(x)
+            return Object "Post" { position = { x, 0, 0 }, MeshRenderer { mesh = mesh, materials = { wood, iron } } }
+        end
         return { Object "Fence" { position = { 10, 0, 0 }, combiner, MeshCombineManager { meshCombiner = combiner },
             post(0), post(2), post(4) } })");
     RunFor(9.9f, 0.1f);

@@ -71,6 +71,11 @@ TEST_F(Walker, HeWalksAtFullSpeedWhereHeHasTurnedHoweverSteeplyHeLooks)
     EXPECT_NEAR(Get("Eyes").GetTransform().LocalEulerAngles().x, 80, 0.01f);
     EXPECT_LT(Distance(Walk({Key::W}), {5, 0, 0}), 0.05f);
 
+    // The wheel's pinch opens the gate too, but is no drag.
+    Use<Input>().Post(WheelEvent{{0, 1}});
+    Step(3);
+    Use<Input>().Post(MouseMoveEvent{{700, 0}});
+    RunFor(1);
     Time::SetScale(0);
     Look({100, 0});
     EXPECT_NEAR(Get("Walker").GetTransform().EulerAngles().y, 90, 0.01f);
@@ -110,8 +115,10 @@ TEST_F(Walker, TheRigidBodyWalkerWalksStopsJumpsAndLands)
 {
     Load(R"(local eyes = Object "Eyes" { Camera {} }
         return { Object "Ground" { position = { 0, -0.5, 0 }, BoxCollider { size = { 99, 1, 99 } } },
-            Object "Walker" { position = { 0, 1.2, 0 }, eyes, CapsuleCollider {}, RigidBody { mass = 10, freezeRotation = true },
-                MZ8FirstPersonController { cam = eyes, advancedSettings = { shellOffset = 0.1, groundCheckDistance = 0.1 } } } })");
+            Object "Walker" { position = { 0, 1.2, 0 }, eyes, CapsuleCollider {},
+                RigidBody { mass = 10, freezeRotation = true },
+                MZ8FirstPersonController { cam = eyes,
+                    advancedSettings = { shellOffset = 0.1, groundCheckDistance = 0.1 } } } })");
     const MZ8FirstPersonController& controller = Get<MZ8FirstPersonController>();
     RunFor(1);
     EXPECT_TRUE(controller.Grounded());

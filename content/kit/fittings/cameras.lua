@@ -3,7 +3,9 @@
 local view = require "kit.view"
 local vector = require "kit.vector"
 
-local eyeAboveSeat = { 0, 0.74, 0.06 }
+local eyeAboveSeat = { 0, 0.8, 0.1 }
+-- Metres round a ride in which the park has nothing tall.
+local freeRadius = 30
 
 local function inRide(ride, object, point)
     if object == ride.root then return point end
@@ -46,27 +48,32 @@ end
 
 local function fitOutsideViews(ride, height, width)
     local middle = { 0, height * 0.42, 0 }
-    local distance = math.max(width * 1.3, height * 1.15 + width * 0.35)
+    -- A ride too large to fit from within its free ground gets a wider lens.
+    local wanted = math.max(width * 1.48, height * 1.15 + width * 0.35)
+    local distance = math.min(wanted, freeRadius)
+    local fieldOfView = 2 * math.deg(math.atan(vector.tan(25) * wanted / distance))
     local lowest = -math.deg(math.asin((middle[2] - 1.6) / distance))
-    local pitch = math.max(lowest, math.deg(math.asin((9 - middle[2]) / distance)))
-    camera(ride, { name = "Orbit camera", type = "Orbit", at = middle, turn = { pitch, 16, 0 }, behind = distance,
-        steering { minPitch = lowest, maxPitch = 80 } })
+    local pitch = math.max(lowest, math.deg(math.asin((7 - middle[2]) / distance)))
+    camera(ride, { name = "Orbit camera", type = "Orbit", at = middle, turn = { pitch, 9, 0 }, behind = distance,
+        lens = { fieldOfView = fieldOfView }, steering({ minPitch = lowest, maxPitch = 80 }, fieldOfView + 20) })
 
     local function watching(at, target, spec)
         spec.at, spec.turn = at, vector.aim(at, target)
         return camera(ride, spec)
     end
-    local _, lens = watching(vector.polar(distance * 0.95, 168, 2.1), middle, { name = "Visitor's camera", type = "Static" })
-    lens:add(FocusCameraOnObject {})
-    _, lens = watching(vector.polar(distance, 228, height * 0.5 + 6), middle, { name = "Crane camera", type = "Static" })
-    lens:add(FocusCameraOnObject {})
+    watching(vector.polar(distance * 0.9, 168, 2.1), middle,
+        { name = "Visitor's camera", type = "Static", lens = { fieldOfView = fieldOfView } })
+    local _, crane = watching(vector.polar(wanted * 1.08, 228, height * 0.5 + 7), middle,
+        { name = "Crane camera", type = "Static" })
+    crane:add(FocusCameraOnObject {})
     watching({ 0, height + width * 0.55, -width * 0.3 }, { 0, 0, 0 }, { name = "Overhead camera", type = "Technical",
-        lens = { fieldOfView = 62 }, LookAroundCamera { speed = 6, minRotation = { 30, 300, 0 }, maxRotation = { 88, 60, 0 } } })
+        lens = { fieldOfView = 62 },
+        LookAroundCamera { speed = 6, minRotation = { 30, 300, 0 }, maxRotation = { 88, 60, 0 } } })
 
     local ceiling = height + 20
     local airspace = ride.cameras.object:add(BoxCollider { enabled = false, isTrigger = true,
-        center = { 0, 0.8 + ceiling / 2, 0 }, size = { 64, ceiling, 64 } })
-    local drone = watching({ -width * 0.3, 4, -width * 0.9 }, middle, { name = "Free camera", type = "Free",
+        center = { 0, 0.8 + ceiling / 2, 0 }, size = { 2 * freeRadius, ceiling, 2 * freeRadius } })
+    local drone = watching({ 0, 4.5, -width }, middle, { name = "Free camera", type = "Free",
         lens = { fieldOfView = 62, nearPlane = 0.1 }, steering {} })
     drone:add(FreeCamMovement { CamObject = drone, MovementBoundary = airspace, Speed = 7 })
 end
@@ -83,7 +90,7 @@ local function fitSeatViews(ride, seat, width)
         turn = { 22, 190, 0 }, lens = { fieldOfView = 72, nearPlane = 0.05 } })
 
     local rider = ride:part { name = "Rider", parent = holder, at = { 0, 0.5, 0 } }
-    camera(ride, { name = "Tracking camera", type = "Follower", at = vector.polar(width * 0.8, 195, 6),
+    camera(ride, { name = "Tracking camera", type = "Follower", at = vector.polar(width * 0.8, 178, 6.5),
         lens = { fieldOfView = 34 }, FollowRig { target = rider, smoothTime = 0.12 } })
     local dolly = ride:part { name = "Dolly", parent = ride.cameras.object }
     dolly:add(FollowRig { target = rider, mode = "Travel", smoothTime = 0.15 })

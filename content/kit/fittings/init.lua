@@ -11,4 +11,5 @@ return {
     require "kit.fittings.lamps",
     require "kit.fittings.lettering",
     require "kit.fittings.cameras",
+    require "kit.fittings.nightfall",
 }

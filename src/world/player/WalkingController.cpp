@@ -50,7 +50,9 @@ Vector2 WalkingController::GetInput()
 
 void WalkingController::rotateView()
 {
-    if (cam && rotationAllowed() && Time::Scale() != 0)
+    // Moving the mouse while the wheel zooms is no drag.
+    const bool dragging = rotationAllowed() && Use<Input>().Button(PointerButton::Primary).held;
+    if (cam && dragging && Time::Scale() != 0)
         mouseLook.Turn(GetTransform(), cam->GetTransform());
 }
 
