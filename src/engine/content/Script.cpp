@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Prelude.h"
+#include "engine/content/ScriptHeap.h"
 #include "engine/core/Services.h"
 
 #include <lua.hpp>
@@ -15,6 +16,14 @@ namespace {
 constexpr int InstructionsPerSlice = 40'000;
 /// Several seconds' worth: a file that takes longer is taken to be stuck in a loop.
 constexpr int MostSlices = 10'000;
+constexpr std::size_t TablesPerSlice = 1'000;
+
+/// Returns the value on top of the stack after a pause, since compiling is work that no instruction counts.
+int ReturnInNextSlice(lua_State* lua)
+{
+    const auto carryOn = [](lua_State*, int, lua_KContext) { return 1; };
+    return lua_isyieldable(lua) ? lua_yieldk(lua, 0, 0, carryOn) : 1;
+}
 
 /// compile(name, [otherName]) gives the function that a content file stands for.
 int Compile(lua_State* lua)
@@ -27,7 +36,7 @@ int Compile(lua_State* lua)
     if (!source)
         lua_pushstring(lua, source.Message().c_str());
     else if (luaL_loadbufferx(lua, source->data(), source->size(), ("@" + name).c_str(), "t") == LUA_OK)
-        return 1;
+        return ReturnInNextSlice(lua);
     return lua_error(lua); // We link Lua's C++ build, whose errors run destructors.
 }
 
@@ -59,22 +68,35 @@ std::string DescribeFailure(lua_State* lua)
     return message;
 }
 
-/// Turns Lua's tables into a Document's. It works from a queue, since references chain deeper than a stack would go.
-class Converter {
-public:
-    Converter(lua_State* lua, Document& document) : lua(lua), document(document) {}
+} // namespace
 
-    Status Convert(int index)
+/// Turns Lua's tables into a Document's. It works from a queue, since references chain deeper than a stack would go.
+class Script::Converter {
+public:
+    /// For the first value on the stack.
+    Converter(lua_State* lua, std::string fileName) : lua(lua), document(std::make_shared<Document>())
     {
+        lua_settop(lua, 1);
+        lua_checkstack(lua, 8);
         lua_newtable(lua);
         queue = lua_gettop(lua);
-        document.root = convert(index, "the file's result");
-        for (std::size_t next = 0; next < document.tables.size() && status; ++next) {
-            lua_rawgeti(lua, queue, static_cast<lua_Integer>(next + 1));
-            fill(document.tables[next], lua_gettop(lua));
+        document->fileName = std::move(fileName);
+        document->root = convert(1, "the file's result");
+    }
+
+    /// Converts one slice. Nothing while there is more to do.
+    std::optional<Result<std::shared_ptr<const Document>>> Advance()
+    {
+        for (const std::size_t end = filled + TablesPerSlice; filled < document->tables.size() && status; ++filled) {
+            if (filled == end)
+                return std::nullopt;
+            lua_rawgeti(lua, queue, static_cast<lua_Integer>(filled + 1));
+            fill(document->tables[filled], lua_gettop(lua));
             lua_pop(lua, 1);
         }
-        return status;
+        if (!status)
+            return Fail("{}: {}", document->fileName, status.Message());
+        return document;
     }
 
 private:
@@ -94,9 +116,9 @@ private:
     {
         const Table*& table = known[lua_topointer(lua, index)];
         if (!table) {
-            table = &document.tables.emplace_back();
+            table = &document->tables.emplace_back();
             lua_pushvalue(lua, index);
-            lua_rawseti(lua, queue, std::ssize(document.tables));
+            lua_rawseti(lua, queue, std::ssize(document->tables));
         }
         return table;
     }
@@ -129,27 +151,28 @@ private:
     }
 
     lua_State* lua;
-    Document& document;
+    std::shared_ptr<Document> document;
     int queue = 0;
-    std::unordered_map<const void*, const Table*> known;
+    std::size_t filled = 0;
+    std::pmr::monotonic_buffer_resource knownMemory;
+    std::pmr::unordered_map<const void*, const Table*> known{&knownMemory};
     std::vector<lua_Integer> positions;
     Status status;
 };
 
-} // namespace
-
 Script::Script(std::string name, std::string_view argument)
-    : fileName(std::move(name)), state(luaL_newstate(), lua_close)
+    : fileName(std::move(name)), heap(std::make_unique<ScriptHeap>())
 {
+    lua_State* state = lua_newstate(ScriptHeap::Reallocate, heap.get());
     Assert(state != nullptr, "out of memory");
     constexpr luaL_Reg Libraries[] = {
         {"_G", luaopen_base},   {"string", luaopen_string}, {"table", luaopen_table},
         {"math", luaopen_math}, {"utf8", luaopen_utf8},
     };
     for (const luaL_Reg& library : Libraries)
-        luaL_requiref(state.get(), library.name, library.func, 1);
+        luaL_requiref(state, library.name, library.func, 1);
 
-    thread = lua_newthread(state.get());
+    thread = lua_newthread(state);
     const int loaded = luaL_loadbuffer(thread, Prelude.data(), Prelude.size(), "=prelude");
     Assert(loaded == LUA_OK, "the prelude does not compile");
     lua_pushstring(thread, fileName.c_str());
@@ -171,28 +194,23 @@ Result<std::shared_ptr<const Document>> Script::Run(std::string fileName)
 
 bool Script::Advance()
 {
-    if (outcome)
-        return true;
+    if (!outcome && !converter)
+        resume();
+    else if (!outcome)
+        outcome = converter->Advance();
+    return outcome.has_value();
+}
 
+void Script::resume()
+{
     int results = 0;
     const int code = lua_resume(thread, nullptr, slices == 0 ? 4 : 0, &results);
-    if (code == LUA_YIELD) {
-        if (++slices < MostSlices)
-            return false;
-        outcome = Fail("{}: does not come to an end", fileName);
-    } else if (code != LUA_OK) {
+    if (code == LUA_OK)
+        converter = std::make_unique<Converter>(thread, fileName);
+    else if (code != LUA_YIELD)
         outcome = Fail("{}: {}", fileName, DescribeFailure(thread));
-    } else {
-        auto document = std::make_shared<Document>();
-        document->fileName = fileName;
-        lua_settop(thread, 1);
-        lua_checkstack(thread, 8);
-        if (const Status status = Converter(thread, *document).Convert(1))
-            outcome = std::move(document);
-        else
-            outcome = Fail("{}: {}", fileName, status.Message());
-    }
-    return true;
+    else if (++slices == MostSlices)
+        outcome = Fail("{}: does not come to an end", fileName);
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@ struct lua_State;
 
 namespace engine {
 
+class ScriptHeap;
+
 /// Runs one Lua content file to learn what it describes. Every run starts afresh, reaches nothing but other content
 /// files, and gives the same Document each time. Prelude.cpp has the words that the files are written in.
 class Script {
@@ -26,9 +28,16 @@ public:
     const Result<std::shared_ptr<const Document>>& Outcome() const { return *outcome; }
 
 private:
+    class Converter;
+
+    void resume();
+
     std::string fileName;
-    std::unique_ptr<lua_State, void (*)(lua_State*)> state;
+    /// Lua holds nothing else, so its state is never closed: it ends with the heap.
+    std::unique_ptr<ScriptHeap> heap;
     lua_State* thread = nullptr;
+    /// Once the file has returned.
+    std::unique_ptr<Converter> converter;
     int slices = 0;
     std::optional<Result<std::shared_ptr<const Document>>> outcome;
 };

@@ -5,6 +5,8 @@
 #include "engine/scene/Builder.h"
 #include "engine/scene/Stage.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -29,25 +31,19 @@ std::string FileOf(std::string_view sceneName)
 } // namespace
 
 struct Scenes::Job {
-    /// Does one frame's share, and tells whether the scene is built or has failed.
+    /// Does one frame's share, and tells whether the scene is built or has failed. A gentle load begins each of its
+    /// steps in a new frame, and leaves the last frame to the waking of the scene.
     bool Build()
     {
-        if (!builder) {
-            if (!runScript())
+        constexpr std::array Steps{&Job::runScript, &Job::createObjects, &Job::readFields, &Job::dropDescription};
+        while (stepsDone < Steps.size() && request->status) {
+            if (!(this->*Steps[stepsDone])())
                 return false;
-            if (!request->status)
-                return true;
-            scene = std::make_shared<Scene>(name, Scene::State::Building);
-            builder.emplace(*script->Outcome());
-            builder->CreateObjects(scene);
-            script.reset();
+            ++stepsDone;
             if (pace == Pace::Gentle)
                 return false;
         }
-        const bool built = builder->Advance(BudgetOf(pace));
-        request->progress = Lerp(0.2f, 0.95f, builder->Progress());
-        request->status = builder->GetStatus();
-        return built;
+        return true;
     }
 
     bool runScript()
@@ -66,11 +62,35 @@ struct Scenes::Job {
         return true;
     }
 
+    bool createObjects()
+    {
+        scene = std::make_shared<Scene>(name, Scene::State::Building);
+        builder.emplace(*script->Outcome());
+        builder->CreateObjects(scene);
+        script.reset();
+        return true;
+    }
+
+    bool readFields()
+    {
+        const bool built = builder->Advance(BudgetOf(pace));
+        request->progress = Lerp(0.2f, 0.95f, builder->Progress());
+        request->status = builder->GetStatus();
+        return built;
+    }
+
+    bool dropDescription()
+    {
+        builder.reset();
+        return true;
+    }
+
     std::string name;
     /// None for an unload.
     std::optional<LoadMode> mode;
     Pace pace = Pace::AtOnce;
     std::shared_ptr<SceneRequest> request = std::make_shared<SceneRequest>();
+    std::size_t stepsDone = 0;
     std::optional<Script> script;
     std::shared_ptr<Scene> scene;
     std::optional<Builder> builder;
