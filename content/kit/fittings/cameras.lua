@@ -94,10 +94,8 @@ local function fitSeatViews(ride, seat, width)
         lens = { fieldOfView = 34 }, FollowRig { target = rider, smoothTime = 0.12 } })
     local dolly = ride:part { name = "Dolly", parent = ride.cameras.object }
     dolly:add(FollowRig { target = rider, mode = "Travel", smoothTime = 0.15 })
-    -- Gondolas are bodies without a tag: only what stands still draws the camera in.
-    camera(ride, { name = "Chase camera", type = "Follower", parent = dolly, turn = { 24, 0, 0 }, behind = 7,
-        steering { minPitch = 4, maxPitch = 75 },
-        CameraWallClipProtection { raycastMask = { "Default" }, dontClipTag = "", closestDistance = 1.8 } })
+    camera(ride, { name = "Chase camera", type = "Follower", parent = dolly, turn = { 26, 0, 0 },
+        behind = width * 0.62, steering { minPitch = 4, maxPitch = 75 } })
 end
 
 return function(ride)
