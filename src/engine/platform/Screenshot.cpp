@@ -5,6 +5,14 @@
 #include <fstream>
 
 namespace engine {
+namespace {
+
+void Write(void* stream, void* bytes, int size)
+{
+    static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), size);
+}
+
+} // namespace
 
 Color Screenshot::At(int x, int y) const
 {
@@ -16,10 +24,16 @@ Color Screenshot::At(int x, int y) const
 Status Screenshot::SavePng(const std::filesystem::path& path) const
 {
     std::ofstream file(path, std::ios::binary);
-    const auto write = [](void* stream, void* bytes, int size) {
-        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), size);
-    };
-    if (!stbi_write_png_to_func(write, &file, width, height, 3, rgb.data(), width * 3) || !file.flush())
+    if (!stbi_write_png_to_func(Write, &file, width, height, 3, rgb.data(), width * 3) || !file.flush())
+        return Fail("cannot write the screenshot {}", path.string());
+    return {};
+}
+
+Status Screenshot::SaveJpeg(const std::filesystem::path& path) const
+{
+    constexpr int Quality = 85;
+    std::ofstream file(path, std::ios::binary);
+    if (!stbi_write_jpg_to_func(Write, &file, width, height, 3, rgb.data(), Quality) || !file.flush())
         return Fail("cannot write the screenshot {}", path.string());
     return {};
 }

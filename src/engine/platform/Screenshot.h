@@ -18,6 +18,8 @@ struct Screenshot {
     /// Counted from the lower left corner, like the pointer.
     Color At(int x, int y) const;
     Status SavePng(const std::filesystem::path& path) const;
+    /// A tenth of the size, for pictures that ship with the game.
+    Status SaveJpeg(const std::filesystem::path& path) const;
 };
 
 } // namespace engine

@@ -12,7 +12,7 @@ Image Image::Filled(int width, int height, Color color)
     return {width, height, std::vector(static_cast<std::size_t>(width * height), Pixel::From(color))};
 }
 
-Result<Image> Image::ReadPng(const std::filesystem::path& file)
+Result<Image> Image::Read(const std::filesystem::path& file)
 {
     int width = 0;
     int height = 0;

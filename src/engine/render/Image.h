@@ -33,7 +33,8 @@ struct Image {
     std::vector<Pixel> pixels;
 
     static Image Filled(int width, int height, Color color);
-    static Result<Image> ReadPng(const std::filesystem::path& file);
+    /// A PNG or JPEG file.
+    static Result<Image> Read(const std::filesystem::path& file);
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }

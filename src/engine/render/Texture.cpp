@@ -61,10 +61,11 @@ void Texture::SetCoverage(int width, int height, std::span<const std::uint8_t> a
 
 Status Texture::Prepare()
 {
-    const Result<std::filesystem::path> path = Use<ContentFiles>().Locate(file + ".png");
+    const ContentFiles& files = Use<ContentFiles>();
+    const Result<std::filesystem::path> path = files.Locate(file + (files.Exists(file + ".jpg") ? ".jpg" : ".png"));
     if (!path)
         return path.GetError();
-    Result<Image> read = Image::ReadPng(*path);
+    Result<Image> read = Image::Read(*path);
     if (!read)
         return read.GetError();
     colorClearPixels(*read);
