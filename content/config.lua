@@ -2,7 +2,7 @@
 local config = {}
 
 -- The player's saves and preferences lie in folders called `folderName`.
-config.application = { title = "Showman", folderName = "showman", firstScene = "Workshop" }
+config.application = { title = "Showman", folderName = "showman", firstScene = "Start" }
 
 -- Keeps the performance switches that are meant for developers.
 config.development = false

@@ -8,6 +8,8 @@
 #include "world/daytime/Fireworks.h"
 #include "world/daytime/SimpleTimeOfDay.h"
 #include "world/daytime/Sunlight.h"
+#include "world/economy/Balance.h"
+#include "world/economy/RidePointsGeneration.h"
 #include "world/environment/Register.h"
 #include "world/flow/Register.h"
 #include "world/player/DeactivateObjectWhenRideIsLoaded.h"
@@ -16,6 +18,8 @@
 #include "world/player/NavMeshPlayerMovement.h"
 #include "world/screen/MainCameraReference.h"
 #include "world/screen/ScreenManager.h"
+#include "world/streaming/ChunkComponents.h"
+#include "world/streaming/ChunkLoadStateNotifier.h"
 
 void RegisterWorldClasses(engine::ClassRegistry& classes)
 {
@@ -23,6 +27,8 @@ void RegisterWorldClasses(engine::ClassRegistry& classes)
     classes.Add<SimpleTimeOfDay, Sunlight, CameraBloomTimeOfDayAdjuster, CameraVolumetricTimeOfDayAdjuster>();
     classes.Add<AutoLightActivationAtNight, ActivateNightEmissionMaps, FireworksSpawner, FireworkController>();
     classes.Add<MZ8Player, NavMeshPlayerMovement, MZ8FirstPersonController, DeactivateObjectWhenRideIsLoaded>();
+    classes.Add<ChunkLoadStateNotifier, ProxyObjectLoader, LoadSubChunks, MZ8Tile, MZ8_TileLoader>();
+    classes.Add<PointsBalance, PointBalanceText, RidePointsGeneration>();
     RegisterCameraClasses(classes);
     RegisterEnvironmentClasses(classes);
     RegisterFlowClasses(classes);

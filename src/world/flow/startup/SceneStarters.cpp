@@ -5,6 +5,7 @@
 #include "engine/presentation/VirtualReality.h"
 #include "engine/ui/graphics/Text.h"
 #include "ride/registry/ActiveRideRegistrar.h"
+#include "world/cameras/RideCameraChange.h"
 #include "world/flow/loading/LevelLoader.h"
 #include "world/flow/loading/SceneNames.h"
 
@@ -39,6 +40,12 @@ Routine IsolatedRideTestMode::setUp()
     LevelLoader::Instance().loadLevelAdditive(SceneNames::Globals);
     AddUnlessLoaded(SceneNames::TicketDisplay);
 
+    if (auto* cameras = FindLoaded<RideCameraChange>()) {
+        const Refs<RideCamera> all = cameras->AllRideCameras();
+        cameras->ActivateRideCamera(all.empty() ? nullptr : all.front().Get());
+    } else {
+        Log::Warning("{} finds no ride cameras", Path());
+    }
     if (rides::Ride* ride = FindLoaded<rides::Ride>()) {
         rides::ActiveRideRegistrar::Instance().SetRideInRange(ride);
         rides::ActiveRideRegistrar::Instance().SetActiveRide(ride);

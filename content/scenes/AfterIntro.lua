@@ -1,0 +1,1 @@
+return { Object "Menu request" { StartLoadingLevel { levelNameToLoad = "NewMobileMenu", delayed = false } } }

@@ -1,0 +1,6 @@
+-- The main menu, in front of a ride that turns at dusk.
+return {
+    require "flow.menu.scenery",
+    Object "Flat view" { DeactivateVirtualReality {} },
+    (require "flow.menu.screen"),
+}

@@ -1,0 +1,8 @@
+-- A ride as its ticket starts it. The sky, the display and the ground join it by themselves.
+local root, ride = require("kit.rides").place(...)
+
+return {
+    root,
+    Object "Ticket" { IsolatedRideTestMode {}, SecondRideBlacklist { blacklistedIds = { ride.id } } },
+    Object "Game speed" { TimeFactorizing {} },
+}

@@ -1,0 +1,116 @@
+// Renders the pictures of the rides that the menus show: `previews FOLDER [RIDE...]`. The game's are in
+// content/previews/. Without names it renders the rides that have no pictures in the folder yet.
+
+#include "app/Register.h"
+#include "engine/content/ClassRegistry.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Search.h"
+#include "engine/scene/World.h"
+#include "engine/storage/MemoryFileSystem.h"
+#include "ride/automatics/AbstractRideAutomatic.h"
+#include "ride/registry/Ride.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Resolution PictureSize{768, 432};
+constexpr float FieldOfView = 42;
+
+struct Shot {
+    /// Of running the ride's program, since the shot before.
+    float seconds;
+    /// Degrees round the ride from its front, and above the horizon.
+    float bearing;
+    float elevation;
+    /// 1 just fits the ride into the picture.
+    float distance;
+    /// The sky's blend.
+    float night;
+};
+
+constexpr Shot Shots[] = {{60, -18, 6, 1, 0}, {3, 24, -6, 0.95f, 1}, {3, 38, 24, 0.85f, 0.14f}};
+
+std::filesystem::path PathOf(const std::filesystem::path& folder, const std::string& ride, int number)
+{
+    return folder / fmt::format("{}-{}.jpg", ride, number);
+}
+
+void Aim(Camera& camera, const Shot& shot)
+{
+    float height = 0;
+    float width = 0;
+    for (const MeshRenderer* part : FindLoaded<rides::Ride>()->FindAllInChildren<MeshRenderer>()) {
+        height = std::max(height, part->WorldBounds().max.y);
+        width = std::max(width, 2 * part->WorldBounds().max.x);
+    }
+    const Vector3 target{0, height * 0.45f, 0};
+    const float distance = shot.distance * (6 + 1.35f * std::max(height, width * 0.62f));
+    Vector3 eye = target - Quaternion::Euler({shot.elevation, shot.bearing, 0}) * Vector3::Forward * distance;
+    eye.y = std::max(eye.y, 2.0f);
+    camera.fieldOfView = FieldOfView;
+    camera.GetTransform().SetPosition(eye);
+    camera.GetTransform().LookAt(target);
+}
+
+Status Render(const std::filesystem::path& folder, const std::string& ride)
+{
+    const auto prepare = [&](World& world) {
+        RegisterAllClasses(Use<ClassRegistry>());
+        world.Provide<FileSystem>(std::make_shared<MemoryFileSystem>());
+    };
+    const auto started = Application::Start(
+        {.windowSize = PictureSize, .scene = "Portrait/" + ride, .seed = 1, .headless = true}, prepare);
+    if (!started)
+        return started.GetError();
+    Application& application = **started;
+    const auto runFor = [&](float seconds) {
+        for (int frame = 0; frame < seconds * Application::FramesPerSecond; ++frame)
+            application.Step();
+    };
+
+    runFor(1);
+    if (auto* program = FindLoaded<AbstractRideAutomatic>())
+        program->StartAutomatic();
+    for (int number = 1; const Shot& shot : Shots) {
+        runFor(shot.seconds);
+        Use<Environment>().sky->SetFloat("_Blend", shot.night);
+        for (Light* lamp : FindLoaded<rides::Ride>()->FindAllInChildren<Light>())
+            lamp->SetEnabled(shot.night > 0);
+        Aim(*FindObject("Portrait camera")->FindComponent<Camera>(), shot);
+        const Result<Screenshot> picture = application.Capture();
+        if (!picture)
+            return picture.GetError();
+        if (Status saved = picture->SaveJpeg(PathOf(folder, ride, number++)); !saved)
+            return saved;
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        fmt::print(stderr, "usage: previews FOLDER [RIDE...]\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::vector<std::string> names(argv + 2, argv + argc);
+    if (names.empty())
+        for (const std::filesystem::path file : ContentFiles().List("rides", ".lua"))
+            if (!exists(PathOf(folder, file.stem(), 1)))
+                names.push_back(file.stem());
+
+    for (const std::string& name : names) {
+        if (const Status rendered = Render(folder, name); !rendered) {
+            fmt::print(stderr, "{}: {}\n", name, rendered.Message());
+            return 1;
+        }
+    }
+}
