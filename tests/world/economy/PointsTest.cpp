@@ -52,8 +52,8 @@ TEST_F(PointsTest, SecuredRidingPaysEachRiderOnceInThreeMinutesUntilTheRideIsLef
                          capped ? "FakeCrowd {}," : ""));
         Get<FakeRiders>().count = riders;
         const float before = PointsBalance::Instance().Amount();
-        rides::ActiveRideRegistrar::Instance().SetActiveRide(&Get<rides::Ride>());
         RunFor(6, 0.05f);
+        rides::ActiveRideRegistrar::Instance().SetActiveRide(&Get<rides::Ride>());
         Get<rides::AbstractRestraintController>().Close();
         RunFor(14.5f, 0.05f);
         rides::ActiveRideRegistrar::Instance().SetActiveRide(nullptr);
