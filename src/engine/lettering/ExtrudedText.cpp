@@ -46,6 +46,7 @@ void ExtrudedText::Describe(Fields<ExtrudedText>& fields)
     fields.Required("font", &ExtrudedText::font);
     fields.Optional("text", &ExtrudedText::text);
     fields.Optional("size", &ExtrudedText::size);
+    fields.Optional("maxWidth", &ExtrudedText::maxWidth);
     fields.Optional("depth", &ExtrudedText::depth);
     fields.Optional("bevel", &ExtrudedText::bevel);
     fields.Required("materials", &ExtrudedText::materials);
@@ -65,7 +66,7 @@ void ExtrudedText::Rebuild()
     if (!font)
         return;
 
-    const Lettering lettering(*font, text, {.size = size, .alignment = {0.5f, 0.5f}, .markup = false});
+    const Lettering lettering(*font, text, {.size = size, .alignment = {0.5f, 0.5f}, .markup = false}, maxWidth);
     bounds = lettering.InkBounds();
     for (const Lettering::Letter& letter : lettering.Letters()) {
         MeshData solid = SolidLetter(letter.outlines, depth * size, std::max(bevel * size, 0.0f));

@@ -23,6 +23,8 @@ public:
     std::string text;
     /// The height of an em, in metres.
     float size = 1;
+    /// Metres; a wider text shrinks. 0 for no limit.
+    float maxWidth = 0;
     /// In ems; with 0 a letter is only its face.
     float depth = 0.1f;
     /// The width of the frame that slopes away around each face, in ems.

@@ -58,6 +58,21 @@ void syncFolder(const fs::path& folder)
         fsync(opened.Number());
 }
 
+Result<std::vector<std::string>> list(const std::string& folder, fs::file_type type)
+{
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code brokenLink;
+        if (entry->status(brokenLink).type() == type && !entry->path().filename().string().starts_with('.'))
+            paths.push_back(entry->path().lexically_normal());
+    }
+    if (error && error != std::errc::no_such_file_or_directory)
+        return cannot("list", folder, error);
+    std::ranges::sort(paths);
+    return paths;
+}
+
 } // namespace
 
 bool DiskFileSystem::FileExists(const std::string& path)
@@ -75,17 +90,12 @@ bool DiskFileSystem::FolderExists(const std::string& path)
 
 Result<std::vector<std::string>> DiskFileSystem::ListFiles(const std::string& folder)
 {
-    std::vector<std::string> paths;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code brokenLink;
-        if (entry->is_regular_file(brokenLink) && !entry->path().filename().string().starts_with('.'))
-            paths.push_back(entry->path().lexically_normal());
-    }
-    if (error && error != std::errc::no_such_file_or_directory)
-        return cannot("list", folder, error);
-    std::ranges::sort(paths);
-    return paths;
+    return list(folder, fs::file_type::regular);
+}
+
+Result<std::vector<std::string>> DiskFileSystem::ListFolders(const std::string& folder)
+{
+    return list(folder, fs::file_type::directory);
 }
 
 Result<std::string> DiskFileSystem::Read(const std::string& path)

@@ -24,6 +24,8 @@ public:
     virtual bool FolderExists(const std::string& path) = 0;
     /// The paths of the files directly in `folder`, sorted, without hidden ones. A missing folder holds none.
     virtual Result<std::vector<std::string>> ListFiles(const std::string& folder) = 0;
+    /// The same for its sub-folders.
+    virtual Result<std::vector<std::string>> ListFolders(const std::string& folder) = 0;
 
     virtual Result<std::string> Read(const std::string& path) = 0;
     /// Creates the file and its folders, or replaces it in one step: after a failure or a power cut it holds either

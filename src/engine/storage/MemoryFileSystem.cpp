@@ -14,6 +14,11 @@ fs::path normal(const std::string& path)
     return result.has_filename() ? result : result.parent_path();
 }
 
+bool isListedIn(const std::string& folder, const fs::path& path)
+{
+    return path.parent_path() == normal(folder) && !path.filename().string().starts_with('.');
+}
+
 Error refused(std::string_view verb, const std::string& path)
 {
     return Fail("cannot {} {}: the storage failed", verb, path);
@@ -42,11 +47,20 @@ Result<std::vector<std::string>> MemoryFileSystem::ListFiles(const std::string& 
     if (nextOperationFails())
         return refused("list", folder);
     std::vector<std::string> paths;
-    for (const auto& [name, content] : files) {
-        const fs::path path = name;
-        if (path.parent_path() == normal(folder) && !path.filename().string().starts_with('.'))
+    for (const auto& [name, content] : files)
+        if (isListedIn(folder, name))
             paths.push_back(name);
-    }
+    return paths;
+}
+
+Result<std::vector<std::string>> MemoryFileSystem::ListFolders(const std::string& folder)
+{
+    if (nextOperationFails())
+        return refused("list", folder);
+    std::vector<std::string> paths;
+    for (const std::string& name : knownFolders)
+        if (isListedIn(folder, name))
+            paths.push_back(name);
     return paths;
 }
 

@@ -28,6 +28,7 @@ public:
     bool FileExists(const std::string& path) override;
     bool FolderExists(const std::string& path) override;
     Result<std::vector<std::string>> ListFiles(const std::string& folder) override;
+    Result<std::vector<std::string>> ListFolders(const std::string& folder) override;
     Result<std::string> Read(const std::string& path) override;
     Status Write(const std::string& path, std::string_view content) override;
     Status Move(const std::string& from, const std::string& to) override;

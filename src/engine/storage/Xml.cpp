@@ -15,10 +15,11 @@ Status ParseXml(pugi::xml_document& document, std::string_view bytes, std::strin
     return {};
 }
 
-std::string XmlText(const pugi::xml_document& document)
+std::string XmlText(const pugi::xml_document& document, bool attributesOnOwnLines)
 {
+    const unsigned indent = attributesOnOwnLines ? pugi::format_indent_attributes : pugi::format_indent;
     std::ostringstream text;
-    document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    document.save(text, "  ", indent | pugi::format_no_declaration, pugi::encoding_utf8);
     return text.str();
 }
 

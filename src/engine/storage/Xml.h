@@ -14,6 +14,6 @@ namespace engine {
 Status ParseXml(pugi::xml_document& document, std::string_view bytes, std::string_view rootName = {});
 
 /// UTF-8 without a byte-order mark or a declaration: one element a line, indented by two spaces.
-std::string XmlText(const pugi::xml_document& document);
+std::string XmlText(const pugi::xml_document& document, bool attributesOnOwnLines = false);
 
 } // namespace engine

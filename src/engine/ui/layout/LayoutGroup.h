@@ -31,6 +31,8 @@ public:
 
     float Spacing() const { return spacing; }
     void SetSpacing(float value) { spacing = value; }
+    const Padding& GetPadding() const { return padding; }
+    void SetPadding(const Padding& value) { padding = value; }
 
     /// `size` is the group's own; it is known for the axes that have been arranged.
     Demand Measure(int axis, Vector2 size, std::span<const LayoutItem> items) const;
