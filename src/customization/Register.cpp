@@ -1,12 +1,25 @@
 #include "customization/Register.h"
 
+#include "customization/editing/CustomizationCommandHandler.h"
+#include "customization/editing/RideCustomizationManager.h"
+#include "customization/information/CustomizableRideInformation.h"
+#include "customization/information/SetLogoMaximumCharacterLimit.h"
 #include "customization/parts/AppearanceChangeHub.h"
 #include "customization/parts/ColorablePart.h"
 #include "customization/parts/MaterialHub.h"
 #include "customization/parts/PartControllers.h"
 #include "customization/parts/PreparationMarkers.h"
+#include "customization/pickers/ColorPickerPreview.h"
+#include "customization/pickers/GradientColorPicker.h"
 #include "customization/pickers/InstanceSelectionController.h"
+#include "customization/pickers/LastPickedColors.h"
+#include "customization/pickers/MultipleColorPicker.h"
 #include "customization/pickers/PartPickerPageSystem.h"
+#include "customization/presets/DefaultRidePresetLoader.h"
+#include "customization/textures/MaterialAllocation.h"
+#include "customization/textures/TexturablePart.h"
+#include "customization/textures/TextureCollectionForPart.h"
+#include "customization/textures/ThemeFollowers.h"
 #include "engine/content/ClassRegistry.h"
 
 void RegisterCustomizationClasses(engine::ClassRegistry& classes)
@@ -17,5 +30,14 @@ void RegisterCustomizationClasses(engine::ClassRegistry& classes)
                 RideColoringController>();
     classes.Add<CustomizationPieceAttribute, ExtendedBackwallObjectInterpreter, FloodlightCageAttributeInterpreter,
                 CustomizationSlotAssemblyGroupHint, ExtractPartInstanceNumberFromParent, PartInstanceNumberProvider>();
-    classes.Add<PartPickerPageSystem, InstanceSelectionController>();
+    classes.Add<RideTexturationTheme, AvailableRideThemes, AvailableRideThemesLinker>();
+    classes.Add<CustomizableRideInformation, LogoSpecification, SetLogoMaximumCharacterLimit>();
+    classes
+        .Add<TexturableObject, TexturablePart, TexturablesController, TextureCustomizationMeta,
+             TextureCustomizationMetaCollection, TextureCollectionForPart, TexturablePartMaterialAllocator,
+             ExclusiveMaterialOffsetBySlotInstanceNum, UpdateTexturablePartsOnThemeChange, RideThemeBackgroundObject>();
+    classes.Add<DefaultRidePresetLoader, RideCustomizationManager, CustomizationCommandHandler,
+                CustomizationTabCloseProxy>();
+    classes.Add<ColorPicker, MultipleColorPicker, GradientColorPicker, LastPickedColors, ColorPickerPreview,
+                PartPickerPageSystem, InstanceSelectionController>();
 }

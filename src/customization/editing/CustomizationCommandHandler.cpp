@@ -1,0 +1,109 @@
+#include "customization/editing/CustomizationCommandHandler.h"
+
+#include "customization/editing/RideCustomizationManager.h"
+#include "engine/scene/Search.h"
+#include "foundation/localization/Loca.h"
+#include "interface/hud/messages/FullscreenPopup.h"
+
+using namespace engine;
+
+namespace {
+
+void Warn(std::string_view term, std::initializer_list<std::string_view> answerTerms, IPopup::Callback onAnswer)
+{
+    IPopup* popup = FindLoaded<FullscreenPopup>();
+    if (!popup)
+        return Log::Error("there is no popup to show {} in", term);
+    std::vector<std::string> answers;
+    for (const std::string_view answer : answerTerms)
+        answers.push_back(Loca::Get(answer, true));
+    popup->ShowWarning(Loca::Get(term, true), answers, std::move(onAnswer));
+}
+
+CustomizationCommandHandler* SceneHandler()
+{
+    return FindLoaded<CustomizationCommandHandler>(Include::Inactive);
+}
+
+} // namespace
+
+void CustomizationCommandHandler::Describe(Fields<CustomizationCommandHandler>& fields)
+{
+    fields.Optional("discardButton", &CustomizationCommandHandler::discardButton);
+    fields.Optional("redoButton", &CustomizationCommandHandler::redoButton);
+    fields.Optional("undoButton", &CustomizationCommandHandler::undoButton);
+}
+
+void CustomizationCommandHandler::OnStart()
+{
+    if (undoButton)
+        undoButton->OnClick.Subscribe(this, &CustomizationCommandHandler::Undo);
+    if (redoButton)
+        redoButton->OnClick.Subscribe(this, &CustomizationCommandHandler::Redo);
+    if (discardButton)
+        discardButton->OnClick.Subscribe(this, &CustomizationCommandHandler::Discard);
+    DisableButtonsIfNotNeeded();
+}
+
+void CustomizationCommandHandler::DisableButtonsIfNotNeeded()
+{
+    if (undoButton)
+        undoButton->SetInteractable(commandQueue.IsChanged());
+    if (redoButton)
+        redoButton->SetInteractable(commandQueue.IsRedoable());
+}
+
+void CustomizationCommandHandler::Undo()
+{
+    commandQueue.UndoChange();
+    DisableButtonsIfNotNeeded();
+}
+
+void CustomizationCommandHandler::Redo()
+{
+    commandQueue.RedoChange();
+    DisableButtonsIfNotNeeded();
+}
+
+void CustomizationCommandHandler::Clear()
+{
+    commandQueue.ClearHistory();
+    DisableButtonsIfNotNeeded();
+}
+
+void CustomizationCommandHandler::DiscardThen(std::function<void()> next)
+{
+    if (!commandQueue.IsChanged())
+        return;
+    Warn("cust_discard_warning", {"yes", "cancel"}, [self = Ref(this), next = std::move(next)](int answer) {
+        if (answer != 0 || !self)
+            return;
+        self->commandQueue.DiscardChanges();
+        self->DisableButtonsIfNotNeeded();
+        if (next)
+            next();
+    });
+}
+
+void CustomizationCommandHandler::Confirm(RideCustomizationManager& manager)
+{
+    const Status saved = manager.ConfirmChanges();
+    if (saved)
+        return Clear();
+    Log::Error("{}", saved.Message());
+    Warn("cust_save_failed", {"cust_save_failed_ok"}, [](int) {});
+}
+
+bool CustomizationTabCloseProxy::allowedToClose()
+{
+    CustomizationCommandHandler* handler = SceneHandler();
+    return !handler || !handler->CommandQueue().IsChanged();
+}
+
+void CustomizationTabCloseProxy::actionWhenNotAllowed(IClosableTabItem& tab)
+{
+    SceneHandler()->DiscardThen([closable = Ref(&tab)] {
+        if (closable)
+            closable->Close();
+    });
+}
