@@ -12,7 +12,7 @@ plots.inner, plots.outer, plots.fence = 56, 68, 106
 plots.setback = 18
 
 -- The picture shows a square of `gridWidth` tiles, north up, with `offset` as its south-west corner.
-plots.map = { picture = "art/map", tileSize = 120, gridWidth = 2, offset = { -120, -120 } }
+plots.map = { picture = "previews/map", tileSize = 120, gridWidth = 2, offset = { -120, -120 } }
 
 -- On the square round a ticket's ride.
 plots.secondRide = { position = { 53, 0, 0 }, rotation = { 0, 90, 0 } }
