@@ -10,7 +10,7 @@ local function chunk(plot)
     local standIn = proxy(plot.design)
     return Object("Inner plot " .. plot.design.name) {
         position = plot.at, rotation = plot.turn, standIn,
-        Sector { bounds = { size = { 20, 60, 20 } } }, MZ8Tile {},
+        Sector { bounds = { size = { 12, 60, 12 } } }, MZ8Tile {},
         StreamingChunk { scene = "Plot/" .. plot.file }, ProxyObjectLoader { proxyObject = standIn },
     }
 end

@@ -87,6 +87,28 @@ furniture.festoon = prop.define { name = "String of bulbs", parts = {
     end) },
 } }
 
+furniture.flag = prop.define { name = "Flag", blocks = solid(0.2, 2, 0.2), parts = {
+    { to = 120, shadow = true, bar({ { 0, 0, 0 }, { 0, 8, 0 } }, 0.07, "lit #f4f3ee"),
+        list.map({ red, "#fff6e2", "#2743a6" }, function(color, i)
+            local function edge(x)
+                return list.times(4, function(k) return { x, 3.3 + k * 1.1, 0.12 * x * (-1) ^ k * (4 - k) / 2 } end)
+            end
+            return shapes.loft { rows = { edge(0.4 * i - 0.35), edge(0.4 * i + 0.05) }, paint = "lit " .. color }
+        end) },
+} }
+
+-- A round bed of flowers.
+furniture.flowers = prop.define { name = "Flower bed", blocks = solid(2.4, 1, 2.4), parts = {
+    { to = 60, lathe { profile = { { 1.5, 0 }, { 1.42, 0.25 }, { 1.28, 0.2 } }, sides = 8, paint = "matte #e2dccd" },
+        lathe { profile = { { 1.3, 0.18 }, { 0, 0.6 } }, sides = 8, paint = "matte #2f6e35" } },
+    { to = 40, list.times(34, function(i)
+        local reach = 0.2 * math.sqrt(i)
+        return lathe { at = vector.polar(reach, i * 137.5, 0.62 - reach * 0.32), sides = 3,
+            profile = { { 0.17, 0 }, { 0, 0.16 } }, turn = { 0, i * 50, 0 },
+            paint = "lit " .. list.cycle({ "#ef476f", gold, "#fff6e2", "#b06ae0", "#ff7b3a" }, i) }
+    end) },
+} }
+
 local function wheels(x, y, z)
     return shapes.cylinder { radius = y, height = z, sides = 8, at = { x, y, 0 }, turn = { 90, 0, 0 }, paint = "iron" }
 end

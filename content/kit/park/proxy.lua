@@ -7,7 +7,7 @@ local paints = require "kit.paints"
 local prop = require "kit.park.prop"
 local vector = require "kit.vector"
 
-local mostTriangles, everyNthBulb = 1700, 4
+local nearTriangles, farTriangles, everyNthBulb = 2200, 600, 4
 local steel = "#b4b4ba"
 
 local function placing(node) return { position = node.position, rotation = node.rotation, scale = node.scale } end
@@ -56,14 +56,14 @@ local function copyPart(ride, object, scale, candidates)
     end)
 end
 
--- Shapes of equal worth are mostly alike, so they come in together or not at all.
-local function keepBest(candidates)
-    table.sort(candidates, function(a, b) return a.worth > b.worth or a.worth == b.worth and a.order < b.order end)
-    local spent, least = 0, math.huge
-    for _, candidate in ipairs(candidates) do
-        if spent > mostTriangles and candidate.worth < least then break end
-        spent, least = spent + candidate.triangles, candidate.worth
-        table.insert(candidate.group, candidate.shape)
+-- Moves candidates from the end of the list into their groups. Shapes of equal worth are mostly alike, so they come in
+-- together.
+local function admit(candidates, triangles)
+    local worth
+    while #candidates > 0 and (triangles > 0 or candidates[#candidates].worth == worth) do
+        local best = table.remove(candidates)
+        triangles, worth = triangles - best.triangles, best.worth
+        table.insert(best.group, best.shape)
     end
 end
 
@@ -125,8 +125,7 @@ end
 
 -- Deck, huts and back wall. The paint comes first, so that it is the first slot.
 local function stage(ride)
-    local main, second = table.unpack(ride.design.palette)
-    local deck = ride.deck
+    local main, deck = ride.design.palette[1], ride.deck
     local function rim(share, lift)
         return list.map(deck.plan, function(p) return { p[1] * share, deck.heightAt(vector.scale(p, share)) * lift, p[3] * share } end)
     end
@@ -139,7 +138,7 @@ local function stage(ride)
         { slot = "Paint", hut(ride.booth), hut(ride.cashDesk),
             Loft { rows = { rim(1, 0), rim(1, 1) }, closed = true, color = main },
             Loft { rows = { rim(1, 0.98), rim(0, 0.98) }, closed = true, color = steel } },
-        prune(wallPanels(ride.models[ride.wall.object].renderer.mesh, second)),
+        prune(wallPanels(ride.models[ride.wall.object].renderer.mesh, main)),
     }
 end
 
@@ -152,10 +151,18 @@ return function(design)
             table.insert(machine, copyPart(ride, part, 1, candidates))
         end
     end
-    keepBest(candidates)
+    table.sort(candidates, function(a, b) return a.worth < b.worth or a.worth == b.worth and a.order > b.order end)
+
+    local plain = stage(ride)
+    local function addShapes(triangles, castShadows)
+        admit(candidates, triangles)
+        return MeshRenderer { mesh = Mesh { plain, prune(machine) }, castShadows = castShadows,
+            materials = { paints.lacquer.material, ride.pictures.Wall } }
+    end
+    local far = addShapes(farTriangles, false)
+    local near = addShapes(nearTriangles - farTriangles, true)
     return Object "Proxy" {
-        MeshRenderer { mesh = Mesh { stage(ride), prune(machine) },
-            materials = { paints.lacquer.material, ride.pictures.Wall } },
+        near, far, LodGroup { size = 1, prop.level(85, { near }), prop.level(1000, { far }) },
         bulbsOf(ride, omitted), lettering(ride),
     }
 end

@@ -51,8 +51,9 @@ for i = 1, 5 do
         site:put(furniture.bench, polar(inner + 0.8, bearing(27)), bearing(27) + 180)
         site:put(furniture.bench, polar(centre - 0.8, bearing(14)), bearing(14))
         site:tree(polar(inner - 13, bearing(27)))
-        site:tree(polar(centre + 4, bearing(15)))
+        site:put(furniture.flowers, polar(centre + 3, bearing(15)))
     end
+    site:tree(polar(centre + 4.5, i * 72))
     site:put(furniture.lamp, polar(centre - 0.8, i * 72), i * 72)
     site:mark("spawn", { at = polar(inner - 8, i * 72 + 22) })
     site:mark("horse", { at = polar(inner + 1, i * 72 - 30), turn = { 0, i * 72 + 150, 0 } })
@@ -72,7 +73,10 @@ site:put(furniture.gate, { 0, 0, gate })
 for _, side in ipairs { -1, 1 } do
     site:put(furniture.lamp, { side * 5.6, 0, gate - 10 }, 90)
     site:put(furniture.bench, { side * 5.6, 0, gate + 7 }, side * 90)
-    site:tree { side * 11, 0, gate - 12 }
+    site:tree { side * 16, 0, gate - 12 }
+    site:put(furniture.flowers, { side * 9, 0, gate - 5 })
+    site:put(furniture.flowers, { side * 9, 0, gate + 8 })
+    for z = gate - 22, gate + 12, 8 do site:put(furniture.flag, { side * 7, 0, z }, side * 90 - 90) end
 end
 site:put(furniture.tent, polar(fence + 22, 45))
 site:treeBelt(fence + 3, -174, 174, 80)

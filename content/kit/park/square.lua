@@ -41,13 +41,19 @@ site:put(furniture.rideGlow, { 0, 0, 0 }, 0)
 site:put(furniture.gate, { 0, 0, gate })
 for _, x in ipairs { -5.4, 5.4 } do
     site:put(furniture.lamp, { x, 0, -40 }, 90)
-    site:tree { x * 2.4, 0, -44 }
+    site:put(furniture.flowers, { x * 1.7, 0, -43 })
+    site:put(furniture.flag, { x * 1.3, 0, -46 }, x < 0 and 180 or 0)
+    site:tree { x * 3, 0, -44 }
 end
 site:mark("wander", { at = { 0, 0, -38 }, radius = 3 })
 
 -- The second ride's corner.
 site:put(furniture.rideGlow, secondRide.position, secondRide.rotation[2])
-for _, z in ipairs { -8.5, 8.5 } do site:put(furniture.lamp, { 38, 0, z }, 90) end
+for _, z in ipairs { -8.5, 8.5 } do
+    site:put(furniture.lamp, { 38, 0, z }, 90)
+    site:put(furniture.flowers, { 34, 0, z * 1.2 })
+    for x = 42, 66, 8 do site:put(furniture.flag, { x, 0, z * 1.8 }) end
+end
 site:mark("wander", { at = { 32, 0, 0 }, radius = 3 })
 
 -- The showmen live behind the stalls.

@@ -1,4 +1,5 @@
 -- The big wheel, the fair's landmark. It only turns: nobody operates or boards it.
+local canvas = require "kit.park.canvas"
 local curves = require "kit.curves"
 local list = require "kit.list"
 local prop = require "kit.park.prop"
@@ -32,6 +33,15 @@ local function side(z)
     }
 end
 
+local function hoarding(width, z)
+    return {
+        canvas.sheet { width = width, count = math.floor(width), paint = "lit #c81e36",
+            section = { { -z, 0 }, { -z, 1.7 } } },
+        shapes.bulbs { light = "warm", path = { { -width / 2, 1.75, -z }, { width / 2, 1.75, -z } }, spacing = 0.7,
+            radius = 0.07 },
+    }
+end
+
 local function cabin(color)
     return prop.renderers({
         paint = "lit " .. color, bar({ { 0, 0, -1.3 }, { 0, 0, 1.3 } }, 0.08), bar({ { 0, 0, 0 }, { 0, -2.2, 0 } }, 0.08),
@@ -47,8 +57,10 @@ return function(at, turn)
         prop.renderers({
             paint = "white", bar({ { 0, hub, -2.2 }, { 0, hub, 2.2 } }, 0.6),
             shapes.ring(2, {}, shapes.mirror(bar({ { 9, 0, 4 }, { 0, hub, 2 } }, 0.45))),
-            shapes.box { size = { 20, 0.7, 9 }, at = { 0, 0.35, 0 }, paint = "#2743a6" },
+            shapes.box { size = { 20, 0.7, 9 }, at = { 0, 0.35, 0 }, paint = "aluminium" },
+            shapes.ring(2, {}, { hoarding(20, 4.55), { turn = { 0, 90, 0 }, hoarding(9.1, 10.02) } }),
         }, true),
+        NavSurface { size = { 20.2, 4, 9.2 }, walkable = false },
         Object "Wheel" {
             position = { 0, hub, 0 }, Spinner { degreesPerSecond = { 0, 0, degreesPerSecond } },
             prop.renderers({ paint = "lit #e8e8f0", side(-1.3), side(1.3) }, true),
