@@ -1,10 +1,11 @@
 -- The fairground's menu: the rides to go to, the map, the settings and the way out. `settingsScreen(onClose)` builds
 -- the settings. Returns the object and its PauseMenu.
-local map = require("kit.park.plots").map
+local list = require "kit.list"
+local plots = require "kit.park.plots"
 local ui = require "kit.ui"
 local widgets = require "flow.widgets"
 
-local mapSize = 900
+local map, mapSize = plots.map, 900
 
 local function page(name, content)
     return ui.box(name) { CanvasGroup { alpha = 0, blocksPointer = false }, TabItem { panelToOpen = content }, content }
@@ -18,11 +19,22 @@ local function ridesPage(teleporter)
     })
 end
 
+-- Just below the ride on the map.
+local function nameplate(plot)
+    local scale, width = mapSize / (map.tileSize * map.gridWidth), 96
+    return ui.image("Plate " .. plot.design.id) {
+        at = "BottomLeft", size = { width, 24 }, radius = 12, color = ui.theme.color.popup,
+        margin = { (plot.at[1] - map.offset[1]) * scale - width / 2, (plot.at[3] - map.offset[2] - 14) * scale },
+        ui.label { text = plot.design.name, font = ui.theme.font.strong, fontSize = 13, align = "Center" },
+    }
+end
+
 local function mapPage()
     local arrow = ui.box "Player arrow" { size = 40,
         ui.image { radius = 20, color = "#e8324f", shadow = 8 }, ui.image { radius = 20, outline = 2.5 },
         ui.icon { icon = "arrow", size = 26, rotation = { 0, 0, 180 } } }
-    local picture = ui.image "Map picture" { sprite = map.picture, at = "BottomLeft", size = mapSize, arrow,
+    local picture = ui.image "Map picture" { sprite = map.picture, at = "BottomLeft", size = mapSize,
+        list.map(plots.taken, nameplate), arrow,
         LevelToMapLocation { tileSize = map.tileSize, gridWidth = map.gridWidth, offset = map.offset } }
     local view = ui.box "Map view" { Mask {}, picture,
         ScrollView { content = picture, horizontal = true, vertical = true } }

@@ -18,10 +18,10 @@ end
 return {
     ring.grounds(),
     list.map(plots.taken, chunk),
-    require "kit.walker" { position = ring.entrance },
+    require "kit.park.business" (),
+    require "kit.walker" { position = ring.entrance, SaveAndApplyLastPlayerPosition {} },
     require "kit.fireworks" { position = { 0, 12, 0 } },
     Object "Loaders" {
-        LoadSettingsAtStart {},
         StartLoadingLevel { levelNameToLoad = "Globals", additive = true, delayed = false },
     },
     Object "Streaming" { StreamingLoadScreenManager {} },

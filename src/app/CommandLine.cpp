@@ -87,7 +87,8 @@ engine::Result<CommandLine> CommandLine::Parse(std::span<const char* const> argu
     AddOption(app, "--frames", options.frames, ParseFrames, "a whole number from 1", "Quit after this many frames")
         ->type_name("N")
         ->group(developers);
-    AddOption(app, "--screenshot", options.screenshot, ParseName, "a file", "Save the last frame as a PNG")
+    AddOption(app, "--screenshot", options.screenshot, ParseName, "a file",
+              "Save the last frame as a PNG, or as a .jpg")
         ->type_name("FILE")
         ->group(developers);
     app.add_flag("--headless", options.headless, "No window or sound; steps of 1/60 s as fast as they go")

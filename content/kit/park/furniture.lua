@@ -152,7 +152,8 @@ furniture.tent = prop.define { name = "Big top", blocks = { shape = "Cylinder", 
 
 -- Two towers and an arch over a way of 10 m, with the fair's name to both sides.
 local arch = curves.upright(curves.arc(0, 5, 11, 5, -90, 90, 10))
-furniture.gate = prop.define { name = "Gate", light = { at = { 0, 5, 0 }, range = 14 }, parts = {
+local towers = list.map({ -6.4, 6.4 }, function(x) return { size = { 2.9, 6, 2.9 }, center = { x, 3, 0 } } end)
+furniture.gate = prop.define { name = "Gate", blocks = towers, light = { at = { 0, 5, 0 }, range = 14 }, parts = {
     { to = 300, shadow = true,
         shapes.beam { path = arch, size = { 0.6, 0.6 }, up = { 0, 0, 1 }, paint = "lit " .. red },
         shapes.ring(2, {}, { stalls.sign(12, 8, { 0, 8.85, -0.1 }),

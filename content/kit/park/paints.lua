@@ -17,7 +17,7 @@ local materials = {
     fence = Material { name = "Fence", texture = "art/park/fence", blend = "Cutout", doubleSided = true,
         smoothness = 0.2 },
     lawn = ground("grass", 0.07),
-    paving = ground("paving", 0.09),
+    paving = ground("paving", 0.05),
 }
 
 local paints = {}

@@ -26,7 +26,7 @@ end
 -- Returns a function { at, turn, scale } that makes a copy, which stands on y = 0 and faces -z. The design has:
 --   name
 --   parts    models, each with the metres `from` and `to` which it shows, and `shadow` if it casts one
---   blocks   the box { size, center } that people walk round
+--   blocks   the box { size, center } that people walk round, or a list of them
 --   light    a lamp { at, range } that comes on at night
 function prop.define(design)
     local built, bounds = {}, {}
@@ -47,7 +47,9 @@ function prop.define(design)
             end
             table.insert(levels, prop.level(metres, shown))
         end
-        if design.blocks then object:add(NavSurface(list.merge(design.blocks, { walkable = false }))) end
+        for _, solid in ipairs(design.blocks and (design.blocks.size and { design.blocks } or design.blocks) or {}) do
+            object:add(NavSurface(list.merge(solid, { walkable = false })))
+        end
         if design.light then
             object:add(Object "Light" { position = design.light.at, Light { color = "#ffd9a6", enabled = false,
                 range = design.light.range, intensity = 1.1, renderMode = "Simple" } })

@@ -155,7 +155,10 @@ Status Application::Run()
     if (!options.screenshot)
         return {};
     const Result<Screenshot> screenshot = Capture();
-    return screenshot ? screenshot->SavePng(*options.screenshot) : screenshot.GetError();
+    if (!screenshot)
+        return screenshot.GetError();
+    const std::filesystem::path& file = *options.screenshot;
+    return file.extension() == ".jpg" ? screenshot->SaveJpeg(file) : screenshot->SavePng(file);
 }
 
 void Application::Step(float realSeconds)
