@@ -63,4 +63,15 @@ function ornaments.drive(at, turn, size)
     }
 end
 
+-- A lamp in a wire cage, on a surface that faces -z. It shines with a group of the floodlights.
+function ornaments.cageLight(at, group)
+    local centre = { 0, 0, -0.14 }
+    local function hoop(turn)
+        return shapes.torus { radius = 0.15, tubeRadius = 0.012, sides = 8, tubeSides = 3, at = centre, turn = turn }
+    end
+    return { at = at, paint = "iron", hoop { 0, 0, 0 }, hoop { 0, 0, 90 },
+        shapes.cylinder { radius = 0.17, height = 0.06, sides = 8, at = { 0, 0, -0.03 }, turn = { 90, 0, 0 } },
+        shapes.mount { kind = "cageLight", group = group, at = centre } }
+end
+
 return ornaments

@@ -18,10 +18,14 @@
 #include "effects/runninglights/Register.h"
 #include "effects/shows/EffectSpecification.h"
 #include "engine/content/ClassRegistry.h"
+#include "effects/lightpanels/Register.h"
+#include "effects/lights/Register.h"
+#include "effects/runninglights/Register.h"
 
 void RegisterEffectClasses(engine::ClassRegistry& classes)
 {
-    classes.Add<RideLightsController, RideLightInformation>();
+    RegisterLightClasses(classes);
+    RegisterLightPanelClasses(classes);
     RegisterRunningLightClasses(classes);
     classes.Add<EffectSpecification, EffectPieceColorList>();
     classes.Add<FogMachine, CircularFogEffecter, SwingEffecter, FogColorFinder, BasicColorMixer>();

@@ -1,4 +1,5 @@
 -- Four lattice masts with floodlights and loudspeakers, and the places for the show's devices.
+local list = require "kit.list"
 local ornaments = require "kit.ornaments"
 local shapes = require "kit.shapes"
 local vector = require "kit.vector"
@@ -29,6 +30,7 @@ local function mast(deck, corner, withSpeaker)
         shapes.lattice { from = { 0, 0, 0 }, to = { 0, top, 0 }, size = 0.34, paint = "white" },
         box { size = { 1.6, 0.08, 0.4 }, at = { 0, top, 0 }, paint = "white" },
         floodlight(-0.55, 0), floodlight(0.55, 1),
+        list.times(3, function(i) return ornaments.cageLight({ 0, top + 0.3 - 0.8 * i, -0.17 }, i % 2) end),
         mount { kind = "movingHead", at = { 0, top + 0.04, 0 } },
         withSpeaker and { loudspeaker { 0, top - 1.5, 0.38 }, ornaments.pennant({ 0.74, top, -0.14 }, 1.7, "Roofs") }
             or {},

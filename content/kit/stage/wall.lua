@@ -33,6 +33,7 @@ return function(ride, deck)
             shapes.bulbs { light = "Wall", color = i % 2 + 1, path = curves.upright(arch, -0.13), spacing = 0.26 },
             shapes.rod { from = { 0, top, 0 }, to = { 0, top + 0.3, 0 }, radius = 0.03, paint = "brass" },
             shapes.star { radius = 0.3, at = { 0, top + 0.45, 0 }, paint = "brass" },
+            ornaments.cageLight({ 0, top - 0.45, -0.02 }, i % 2),
             stanchion(-0.95), stanchion(0.95),
             shapes.star { radius = 0.6, depth = 0.2, at = { 0, top - 1.3, 0.08 }, paint = "Trim" },
             list.map({ -x, x }, function(foot)
