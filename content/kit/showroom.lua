@@ -15,7 +15,7 @@ return function(name, placement)
         Object "Sun" { rotation = { 38, 32, 0 }, Light { type = "Sun", color = "#fff3df", shadows = "Soft" },
             Atmosphere { sky = Material { shader = "Sky" } } },
         Object "Camera" { tag = "MainCamera", position = { -14, 7, -24 }, rotation = { 4, 30, 0 },
-            Camera { nearPlane = 0.08 }, PostProcessing {} },
+            Camera { nearPlane = 0.08 }, PostProcessing {}, VolumetricLightEffect {} },
     }
     return scene, ride
 end

@@ -1,6 +1,7 @@
 #include "gallery/RideSheets.h"
 
 #include "app/Register.h"
+#include "effects/lights/ISpotlightsController.h"
 #include "engine/content/ClassRegistry.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/render/Camera.h"
@@ -99,5 +100,6 @@ Status DrawRideSheets(const std::string& ride, const std::filesystem::path& fold
         return drawn;
     runFor(application, 2);
     setNight(true);
+    FindLoaded<ISpotlightsLightChange>()->StartLightChange();
     return drawSheet(application, folder / (ride + "-night.png"));
 }

@@ -13,7 +13,7 @@ local function fit(light)
         local name = ("%s %d_%d"):format(light.name, channel, color - 1)
         if not materials[name] then
             materials[name] = Material { name = name, shader = "Emissive Color", color = light.colors[color],
-                emissionGain = 1 }
+                glow = 1.7 }
             table.insert(light.pairs, { channel = channel, color = color - 1, material = materials[name] })
         end
         return materials[name]

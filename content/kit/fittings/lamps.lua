@@ -36,7 +36,7 @@ local function floodlight(mount)
         RideSingleCageLightHinter { myGroup = mount.group },
     })
     mount.object:add(Object "Lenses" { list.map(lenses, lens) })
-    mount.light = Light { type = "Spot", intensity = 1.3, range = 30, spotAngle = 70, beam = 0.25, enabled = false }
+    mount.light = Light { type = "Spot", intensity = 2.2, range = 26, spotAngle = 58, beam = 0.12, enabled = false }
     mount.spot = mount.object:add(Object "Spot" {
         position = { 0, 0, 0.05 }, mount.light, RideLightInformation { group = mount.group }, SettingBasedLight {},
     })
@@ -46,7 +46,7 @@ return function(ride)
     for _, mount in ipairs(ride:mountsFor "floodlight") do floodlight(mount) end
     for _, mount in ipairs(ride:mountsFor "cageLight") do
         mount.object:add(RideSingleCageLightHinter { myGroup = mount.group },
-            Bulbs { points = { { 0, 0, 0 } }, radius = 0.12, material = cageGlass })
+            Bulbs { points = { { 0, 0, 0 } }, radius = 0.1, material = cageGlass })
     end
     for _, mount in ipairs(list.join(ride:mountsFor "lantern", ride:mountsFor "boothLight")) do
         mount.light = mount.object:add(Light { color = "#ffd9a6", range = mount.range, enabled = false },

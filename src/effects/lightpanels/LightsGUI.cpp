@@ -68,7 +68,8 @@ void LightsGUI::buildPresets()
     Transform& panel = *targetPanelChangeColors;
     panel.GetObject().SetActive(true);
     const int place = panel.SiblingIndex();
-    auto* arrow = panel.Parent() && place > 0 ? panel.Parent()->Child(place - 1).FindComponent<TabButtonState>() : nullptr;
+    auto* arrow =
+        panel.Parent() && place > 0 ? panel.Parent()->Child(place - 1).FindComponent<TabButtonState>() : nullptr;
     if (auto* tab = panel.FindComponent<SubTabItem>(); tab && arrow)
         arrow->subscribeToTabItem(*tab);
     panel.GetObject().SetActive(false);
