@@ -6,6 +6,11 @@
 #include "interface/hud/messages/Hints.h"
 #include "interface/hud/messages/TooltipAssigner.h"
 #include "interface/hud/messages/TooltipHandler.h"
+#include "interface/hud/shell/GUIModeChooser.h"
+#include "interface/hud/shell/InGameGUIScaler.h"
+#include "interface/hud/shell/RideUIActivator.h"
+#include "interface/hud/shell/StatusBarActivation.h"
+#include "interface/hud/shell/TutorialController.h"
 #include "interface/hud/tabs/SidebarTabItem.h"
 #include "interface/hud/tabs/TabCompanions.h"
 #include "interface/hud/widgets/GraphicAids.h"
@@ -17,6 +22,15 @@
 #include "interface/hud/widgets/ToggleFollowers.h"
 #include "interface/hud/widgets/UnlistenedElementDestroyers.h"
 #include "interface/hud/widgets/WebPageButtons.h"
+#include "interface/panels/CameraControls.h"
+#include "interface/panels/EngineControls.h"
+#include "interface/panels/RideKeyboardControl.h"
+#include "interface/panels/SceneBoundControls.h"
+#include "interface/panels/SecurityControls.h"
+#include "interface/panels/TimeControls.h"
+#include "interface/panels/ToggleControls.h"
+#include "interface/panels/settings/SettingSetters.h"
+#include "interface/panels/settings/SettingsScreenGenerator.h"
 
 void RegisterInterfaceClasses(engine::ClassRegistry& classes)
 {
@@ -33,4 +47,17 @@ void RegisterInterfaceClasses(engine::ClassRegistry& classes)
     classes.Add<SetLayoutElementWidthLikePanelSize, MobileSpriteSwitch, LocalizedText, GraphicIgnoreRaycast>();
     classes.Add<MouseController, HideRideButtonsButton, KLT4_DebugHideUI, SocialPageButton, CommunityChatButton>();
     classes.Add<UnusedButtonDestroyer, UnusedToggleDestroyer>();
+
+    classes.Add<InGameGUIScaler, RideUIActivator, GUIModeChooser, GUIModeElement>();
+    classes.Add<StatusBarActivation, StatusBarTabController, TutorialController>();
+
+    classes.Add<KLT4_EngineControls, ControllsTabGeneratorMotors, ControllsStatusBarGenerator>();
+    classes.Add<MotorenGUIDataProvider, TmpMotorTurndownGUI, LeftRightButtonDataProvider, LeftRightSteeredElementGUI>();
+    classes.Add<KLT4_ToggleControls, ControllsTabGeneratorBottom, KLT4_SecurityControls, SecurityControlsGenerator>();
+    classes.Add<TriToggle, TriToggleColorSwitch, TriToggleSpriteSwitch>();
+    classes.Add<KLT4_CameraControls, CameraTabGenerator, CameraSelectionGUI, KLT4_CamLockToggle>();
+    classes.Add<KLT4_TimeOfDayUI, StatusBarTimeHandler, GameSpeedHandler>();
+    classes.Add<VLM::Simulations::KLT::InputHandling::Keyboard::RideKeyboardControl>();
+    classes.Add<SettingsScreenGenerator, MultiLevelPicker, IdReference>();
+    classes.Add<BoolBasedSettingSetter, FloatBasedSettingSetter, LevelBasedSettingSetter>();
 }

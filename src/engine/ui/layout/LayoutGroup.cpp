@@ -20,6 +20,7 @@ void LayoutGroup::Describe(Fields<LayoutGroup>& fields)
     fields.Optional("padding", &LayoutGroup::padding);
     fields.Optional("spacing", &LayoutGroup::spacing);
     fields.Optional("align", &LayoutGroup::align);
+    fields.Optional("reversed", &LayoutGroup::reversed);
 }
 
 Demand LayoutGroup::Measure(int axis, Vector2 size, std::span<const LayoutItem> items) const
@@ -30,7 +31,11 @@ Demand LayoutGroup::Measure(int axis, Vector2 size, std::span<const LayoutItem> 
 
 void LayoutGroup::Arrange(int axis, Vector2 size, std::span<LayoutItem> items) const
 {
+    if (reversed)
+        std::ranges::reverse(items);
     arrangeInside(axis, size - paddingSize(), items);
+    if (reversed)
+        std::ranges::reverse(items);
     for (LayoutItem& item : items)
         item.start += axis == 0 ? padding.left : padding.top;
 }

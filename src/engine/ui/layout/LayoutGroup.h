@@ -53,6 +53,8 @@ private:
     Padding padding;
     float spacing = 0;
     Alignment align = Alignment::TopLeft;
+    /// The last child stands first.
+    bool reversed = false;
 };
 
 /// Children get their preferred lengths. Flexible ones share what is left over; when room is short, all give way
