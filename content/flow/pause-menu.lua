@@ -61,8 +61,7 @@ return function(settingsScreen)
     local menu, teleporter, tabs, group = PauseMenu {}, RideTeleporter {}, TabController {}, ToggleGroup {}
     local rides, plan = ridesPage(teleporter), mapPage()
     local toggle = Call(menu, "TogglePause")
-    local settings = ui.box "Settings window" { active = false, ObjectSwitch {} }
-    settings:add(settingsScreen(widgets.switch(settings, false)))
+    local settings = widgets.settings(settingsScreen)
 
     local function tabButton(name, icon, term, tab)
         return ui.toggle(name) { icon = icon, term = term, group = group, style = "quiet", width = 150,

@@ -29,6 +29,13 @@ function widgets.window(name, options)
     return window
 end
 
+-- The settings, hidden at first. `screen(onClose)` builds them.
+function widgets.settings(screen)
+    local window = ui.box "Settings window" { active = false, ObjectSwitch {} }
+    window:add(screen(widgets.switch(window, false)))
+    return window
+end
+
 -- An accent line round a picture while the pointer is on its control.
 function widgets.highlight(radius)
     return ui.image "Highlight" { radius = radius, outline = 3, blocksPointer = false,

@@ -19,7 +19,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Resolution PictureSize{768, 432};
+/// Twice the size that is saved, so that chains and lattices come out smooth.
+constexpr Resolution DrawnSize{1536, 864};
 constexpr float FieldOfView = 42;
 
 struct Shot {
@@ -34,11 +35,24 @@ struct Shot {
     float night;
 };
 
-constexpr Shot Shots[] = {{60, -18, 6, 1, 0}, {3, 24, -6, 0.95f, 1}, {3, 38, 24, 0.85f, 0.14f}};
+constexpr Shot Shots[] = {{60, 27, 1, 0.98f, 0}, {3, -16, -3, 1, 1}, {3, -36, 17, 0.95f, 0.17f}};
 
 std::filesystem::path PathOf(const std::filesystem::path& folder, const std::string& ride, int number)
 {
     return folder / fmt::format("{}-{}.jpg", ride, number);
+}
+
+Screenshot Halved(const Screenshot& large)
+{
+    Screenshot small{large.width / 2, large.height / 2, {}};
+    const int row = large.width * 3;
+    for (int y = 0; y < small.height; ++y) {
+        for (int i = 0; i < small.width * 3; ++i) {
+            const std::uint8_t* corner = &large.rgb[2 * y * row + 2 * i - i % 3];
+            small.rgb.push_back((corner[0] + corner[3] + corner[row] + corner[row + 3] + 2) / 4);
+        }
+    }
+    return small;
 }
 
 void Aim(Camera& camera, const Shot& shot)
@@ -65,7 +79,7 @@ Status Render(const std::filesystem::path& folder, const std::string& ride)
         world.Provide<FileSystem>(std::make_shared<MemoryFileSystem>());
     };
     const auto started = Application::Start(
-        {.windowSize = PictureSize, .scene = "Portrait/" + ride, .seed = 1, .headless = true}, prepare);
+        {.windowSize = DrawnSize, .scene = "Portrait/" + ride, .seed = 1, .headless = true}, prepare);
     if (!started)
         return started.GetError();
     Application& application = **started;
@@ -86,7 +100,7 @@ Status Render(const std::filesystem::path& folder, const std::string& ride)
         const Result<Screenshot> picture = application.Capture();
         if (!picture)
             return picture.GetError();
-        if (Status saved = picture->SaveJpeg(PathOf(folder, ride, number++)); !saved)
+        if (Status saved = Halved(*picture).SaveJpeg(PathOf(folder, ride, number++)); !saved)
             return saved;
     }
     return {};

@@ -2,18 +2,19 @@
 local ui = require "kit.ui"
 local widgets = require "flow.widgets"
 
+-- At this width the sixth card peeps in from the edge, which shows that there are more.
 local function card()
-    local picture = ui.picture { margin = { 6, 6, 6, 6 }, radius = 9 }
+    local picture = ui.picture { margin = 6, radius = 9 }
     local frame = ui.image "Frame" { margin = 5, radius = 10, outline = 1.5, blocksPointer = false }
     local name = ui.label "Name" { font = ui.theme.font.script, fontSize = 25, minFontSize = 16, align = "Center",
-        overflow = "Ellipsis", margin = { 8, 0 } }
+        overflow = "Ellipsis", margin = { 8, 2, 8, 0 } }
     local plate = ui.image "Plate" { at = "Bottom", size = { 164, 36 }, offset = { 0, -14 }, radius = 18, shadow = 5,
-        color = "#1b1f45", name }
+        color = "#2a2f66", name }
     local background = ui.image "Card" { radius = 14, shadow = 12, picture, frame, widgets.highlight(14), plate }
     local contents = ui.box "Contents" { background }
     local ride = RideCard { contents = contents, nameField = name, imageField = picture, maskImageField = frame,
         backgroundField = background, cardColor = "#fff1d6", textToColor = { name }, tweenDuration = 0.6 }
-    return Template(ui.box "Ride card" { preferredWidth = 232, ride, Button { onClick = Call(ride, "GoToRide") }, contents })
+    return Template(ui.box "Ride card" { preferredWidth = 216, ride, Button { onClick = Call(ride, "GoToRide") }, contents })
 end
 
 return function()

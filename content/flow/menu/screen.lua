@@ -28,7 +28,7 @@ local credits = widgets.window("Credits window", {
     end),
 })
 
-local settings = ui.box "Settings window" { active = false, ObjectSwitch {} }
+local settings = widgets.settings(require "display.settings")
 
 local function small(name, icon, term, onClick)
     return ui.button(name) { icon = icon, term = term, style = "floating", radius = 22, onClick = onClick }

@@ -66,6 +66,7 @@ ui.labelled = builder({ name = "Row", minHeight = theme.touch }, function(object
     local label = graphics.label(merge(node.pick(options, "text", "term"), {
         width = width, growX = not width and 1 or nil,
     }))
+    options.stretch = take(options, "fill")
     object:add(RowLayout(merge({ spacing = 12, align = "Left" }, options)))
     object:add(icon and graphics.icon { icon = icon, color = color.muted } or {}, label)
 end)

@@ -27,12 +27,13 @@ return {
     Object "Sky request" { StartLoadingLevel { levelNameToLoad = "Globals", additive = true, delayed = false } },
     ui.canvas "VR controls" {
         ui.panel "Bar" {
-            at = "Bottom", margin = ui.theme.margin, layout = "row", padding = 8, radius = 18,
+            at = "Bottom", margin = ui.theme.margin, layout = "row", padding = { 16, 8, 8, 8 }, radius = 18,
+            fill = false, ui.icon { icon = "mouse", color = ui.theme.color.muted }, ui.caption { term = "vr/hint" },
+            ui.box { size = 4 },
             ui.button "Start" { icon = "play", term = "vr/start", style = "primary",
                 onClick = Call(manager, "StartExperience") },
             ui.button "Next viewpoint" { icon = "eye", term = "vr/next", onClick = Call(manager, "NextCamera") },
             ui.button "Main menu" { icon = "home", term = "menu/main", onClick = Call(manager, "BackToMainMenu") },
         },
-        ui.label { term = "vr/hint", at = "Bottom", margin = 86, shadow = true },
     },
 }

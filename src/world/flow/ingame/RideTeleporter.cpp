@@ -5,6 +5,7 @@
 #include "foundation/localization/Loca.h"
 #include "foundation/persistence/ExtendedPrefs.h"
 #include "foundation/persistence/SaveFactory.h"
+#include "interface/hud/shell/StatusBarActivation.h"
 #include "world/flow/ingame/PauseMenu.h"
 #include "world/flow/loading/Loader.h"
 #include "world/player/MZ8Player.h"
@@ -32,13 +33,22 @@ bool IsValid(Vector3 position)
 
 void RideTeleporter::OnStart()
 {
+    activator = FindLoaded<StatusBarActivation>();
+    if (!activator)
+        Log::Warning("{} finds no status bar", Path());
     const auto* mark = FindLoaded<MZ8Player>(Include::Inactive);
     player = mark && mark->GetTransform().Parent() ? mark->GetTransform().Parent() : &GetTransform();
 }
 
 void RideTeleporter::TeleportPlayerToRide(const RideMeta& target)
 {
-    loadWithLoader(target, true);
+    if (!activator || !activator->State())
+        return loadWithLoader(target, true);
+    TogglePauseMenu();
+    activator->deactivateStatusBar(getTeleportWarning(), [self = Ref(this), target] {
+        if (self)
+            self->loadWithLoader(target, false);
+    });
 }
 
 void RideTeleporter::TeleportPlayer(Transform& player, const RideMetaObject& target)

@@ -1,5 +1,6 @@
 #include "world/flow/vr/MZ8_VRModeManager.h"
 
+#include "effects/fog/FogEffecters.h"
 #include "engine/core/Living.h"
 #include "engine/presentation/VirtualReality.h"
 #include "engine/scene/Scenes.h"
@@ -60,6 +61,7 @@ void MZ8_VRModeManager::prepareRide()
     if (associateRide) {
         for (RideCamera* camera : associateRide->FindAllInChildren<RideCamera>(Include::Inactive))
             Destroy(camera);
+        Destroy(associateRide->FindInParents<AbstractFogEffecter>());
     } else {
         Log::Warning("{} lies below no ride", Path());
     }

@@ -1,0 +1,99 @@
+#include "Measure.h"
+#include "app/Register.h"
+#include "engine/content/ClassRegistry.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/storage/MemoryFileSystem.h"
+#include "world/flow/ingame/KLT4_InGameMenu.h"
+#include "world/flow/loading/Loader.h"
+#include "world/flow/loading/SceneNames.h"
+#include "world/flow/menu/InfoPanel.h"
+#include "world/flow/menu/RideCards.h"
+
+#include <malloc.h>
+
+using namespace engine;
+
+namespace {
+
+/// Headless frames do not wait for the clock, so the fixed waits count only for the work that is done in them.
+class Session {
+public:
+    Session()
+    {
+        auto started = Application::Start({.seed = 1, .headless = true}, [](World& world) {
+            RegisterAllClasses(Use<ClassRegistry>());
+            world.Provide<FileSystem>(std::make_shared<MemoryFileSystem>());
+        });
+        Assert(static_cast<bool>(started), "the game does not start");
+        application = std::move(*started);
+        arriveAt(SceneNames::Menu);
+    }
+
+    void GoToRide()
+    {
+        FindLoaded<RideCard>()->GoToRide();
+        FindLoaded<InfoPanel>()->OnButtonPress();
+        arriveAt(SceneNames::TicketGround);
+    }
+
+    void GoToMenu()
+    {
+        FindLoaded<KLT4_InGameMenu>()->OpenMainMenu();
+        arriveAt(SceneNames::Menu);
+    }
+
+private:
+    /// Ends with a picture, which pays for the shaders and the uploads.
+    void arriveAt(std::string_view scene)
+    {
+        for (int frame = 0; !Use<Scenes>().IsLoaded(scene) || FullLoader::Instance().IsBusy(); ++frame) {
+            Assert(frame < 60 * Application::FramesPerSecond, "a scene does not load");
+            application->Step();
+        }
+        Assert(static_cast<bool>(application->Capture()), "nothing can be drawn");
+    }
+
+    const LogSink quiet{[](LogLevel, std::string_view) {}};
+    std::unique_ptr<Application> application;
+};
+
+double BytesInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+void FromLaunchToARide(benchmark::State& state)
+{
+    double toMenu = 0;
+    double toRide = 0;
+    for (auto _ : state) {
+        std::optional<Session> session;
+        toMenu = SecondsOf([&] { session.emplace(); });
+        toRide = SecondsOf([&] { session->GoToRide(); });
+    }
+    Report(state, {{"s to the menu", toMenu, 2}, {"s from a ticket to its ride", toRide, 3}});
+}
+BENCHMARK(FromLaunchToARide)->Iterations(1);
+
+void TripsBetweenMenuAndRide(benchmark::State& state)
+{
+    Session session;
+    const auto trip = [&] {
+        session.GoToRide();
+        session.GoToMenu();
+    };
+    // The first trips fill what is kept on purpose: shaders, glyphs, the pool.
+    trip();
+    trip();
+    const double before = BytesInUse();
+    for (auto _ : state)
+        trip();
+    state.counters["MB"] = before / 1e6;
+    Report(state, {{"% more memory", 100 * (BytesInUse() / before - 1), 2}});
+}
+BENCHMARK(TripsBetweenMenuAndRide)->Iterations(20);
+
+} // namespace
