@@ -1,6 +1,7 @@
 -- A still stand-in for a ride that is far away, made from its description: a plain stage, and those shapes of
 -- its machine that show most for their triangles, coarsened and merged into one mesh; and some of its bulbs.
 local Ride = require "kit.ride"
+local Selection = require "kit.park.selection"
 local coarsen = require "kit.park.coarsen"
 local list = require "kit.list"
 local paints = require "kit.paints"
@@ -10,28 +11,7 @@ local vector = require "kit.vector"
 local nearTriangles, farTriangles, everyNthBulb = 2200, 600, 4
 local steel = "#b4b4ba"
 
-local function placing(node) return { position = node.position, rotation = node.rotation, scale = node.scale } end
-
-local function largest(scale)
-    return type(scale) == "table" and math.max(math.abs(scale[1]), math.abs(scale[2]), math.abs(scale[3])) or scale or 1
-end
-
--- The coarse copy of a mesh's node. Each of its shapes is noted among the `candidates`.
-local function copyShapes(node, materials, scale, copies, candidates)
-    local group = placing(node)
-    scale = scale * largest(node.scale)
-    local material = materials[node.slot or ""]
-    if material and not material.blend and coarsen[node.class] then
-        local fields, covered, triangles = coarsen[node.class](node)
-        local shape = list.merge(fields.class and {} or node, fields)
-        shape.position, shape.rotation, shape.scale = nil, nil, nil
-        shape.slot, shape.color = "Paint", node.color or material.color or steel
-        table.insert(candidates, { group = group, shape = shape, triangles = triangles * copies, order = #candidates,
-            worth = math.floor(covered * scale ^ 2 / math.sqrt(triangles) * 1000) })
-    end
-    for i, child in ipairs(node) do group[i] = copyShapes(child, materials, scale, copies, candidates) end
-    return group
-end
+local function plainPaint(shape, material) shape.slot, shape.color = "Paint", shape.color or material.color or steel end
 
 -- Where the copies of a part stand in its parent.
 local function framesOf(ride, object)
@@ -40,39 +20,14 @@ local function framesOf(ride, object)
         function(place) return { at = place.position, turn = place.rotation, scale = object.scale } end)
 end
 
-local function copyPart(ride, object, scale, candidates)
-    local body, renderer = {}, ride.models[object].renderer
-    scale = scale * largest(object.scale)
-    if renderer then
-        local materials = {}
-        for _, material in ipairs(renderer.materials) do materials[material.name] = material end
-        body[1] = copyShapes(renderer.mesh, materials, scale, ride:copiesOf(object), candidates)
-    end
+local function copyPart(ride, object, selection)
+    local body = { ride.models[object].renderer and (selection:enter(object)) }
     for _, child in ipairs(object) do
-        if ride.models[child] and child.active ~= false then table.insert(body, copyPart(ride, child, scale, candidates)) end
+        if ride.models[child] and child.active ~= false then table.insert(body, copyPart(ride, child, selection)) end
     end
     return list.map(framesOf(ride, object), function(frame)
         return { position = frame.at, rotation = frame.turn, scale = frame.scale, body }
     end)
-end
-
--- Moves candidates from the end of the list into their groups. Shapes of equal worth are mostly alike, so they come in
--- together.
-local function admit(candidates, triangles)
-    local worth
-    while #candidates > 0 and (triangles > 0 or candidates[#candidates].worth == worth) do
-        local best = table.remove(candidates)
-        triangles, worth = triangles - best.triangles, best.worth
-        table.insert(best.group, best.shape)
-    end
-end
-
--- The node without the groups that hold no shape; nil if it holds none itself.
-local function prune(node)
-    if node.class then return node end
-    local group = placing(node)
-    for _, child in ipairs(node) do group[#group + 1] = prune(child) end
-    return group[1] and group
 end
 
 local function inRideSpace(ride, object, points)
@@ -120,7 +75,7 @@ local function wallPanels(node, back)
         local panel = list.merge(node, (coarsen.Fill(node)))
         return { panel, list.merge(panel, { slot = "Paint", color = back, rotation = { 0, 180, 0 } }) }
     end
-    return list.merge(placing(node), list.map(node, function(child) return wallPanels(child, back) end))
+    return list.merge(Selection.placing(node), list.map(node, function(child) return wallPanels(child, back) end))
 end
 
 -- Deck, huts and back wall. The paint comes first, so that it is the first slot.
@@ -138,25 +93,25 @@ local function stage(ride)
         { slot = "Paint", hut(ride.booth), hut(ride.cashDesk),
             Loft { rows = { rim(1, 0), rim(1, 1) }, closed = true, color = main },
             Loft { rows = { rim(1, 0.98), rim(0, 0.98) }, closed = true, color = steel } },
-        prune(wallPanels(ride.models[ride.wall.object].renderer.mesh, main)),
+        Selection.prune(wallPanels(ride.models[ride.wall.object].renderer.mesh, main)),
     }
 end
 
 return function(design)
-    local ride, candidates, machine = Ride.describe(design), {}, {}
+    local ride, machine = Ride.describe(design), {}
+    local selection = Selection.new(ride, plainPaint)
     local omitted = { [ride.steps.entry.object] = true, [ride.steps.exit.object] = true, [ride.booth.object] = true,
         [ride.cashDesk.object] = true, [ride.root:find "Rig"] = true }
     for _, part in ipairs(ride.root) do
         if ride.models[part] and not omitted[part] and part ~= ride.deck.object and part ~= ride.wall.object then
-            table.insert(machine, copyPart(ride, part, 1, candidates))
+            table.insert(machine, copyPart(ride, part, selection))
         end
     end
-    table.sort(candidates, function(a, b) return a.worth < b.worth or a.worth == b.worth and a.order > b.order end)
 
     local plain = stage(ride)
     local function addShapes(triangles, castShadows)
-        admit(candidates, triangles)
-        return MeshRenderer { mesh = Mesh { plain, prune(machine) }, castShadows = castShadows,
+        selection:admit(triangles)
+        return MeshRenderer { mesh = Mesh { plain, Selection.prune(machine) }, castShadows = castShadows,
             materials = { paints.lacquer.material, ride.pictures.Wall } }
     end
     local far = addShapes(farTriangles, false)

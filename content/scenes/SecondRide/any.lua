@@ -1,2 +1,5 @@
 -- A ride as the neighbour of a ticket's ride.
-return { (require("kit.rides").place(..., require("kit.park.plots").secondRide)) }
+local root, ride = require("kit.rides").place(..., require("kit.park.plots").secondRide)
+require "kit.park.distant" (ride)
+
+return { root }
