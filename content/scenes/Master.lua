@@ -23,6 +23,7 @@ return {
     require "kit.fireworks" { position = { 0, 12, 0 } },
     Object "Loaders" {
         StartLoadingLevel { levelNameToLoad = "Globals", additive = true, delayed = false },
+        StartLoadingLevel { levelNameToLoad = "GUI", additive = true, delayed = false },
     },
     Object "Streaming" { StreamingLoadScreenManager {} },
     Object "Game speed" { TimeFactorizing {} },

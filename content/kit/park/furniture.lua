@@ -19,14 +19,14 @@ local function bar(path, radius, paint)
 end
 
 furniture.bin = prop.define { name = "Bin", blocks = solid(0.5, 1, 0.5), parts = {
-    { to = 45, shadow = true,
+    { to = 60, shadow = true,
         lathe { profile = { { 0.24, 0 }, { 0.3, 0.78 } }, sides = 8, paint = "#2a7d55" },
         lathe { profile = { { 0.33, 0.76 }, { 0.33, 0.88 }, { 0.19, 0.95 } }, sides = 8, paint = gold },
         shapes.disc { radius = 0.2, sides = 8, at = { 0, 0.94, 0 }, paint = "#15161a" } },
 } }
 
 furniture.bench = prop.define { name = "Bench", blocks = solid(1.8, 1, 0.6), parts = {
-    { to = 50, shadow = true,
+    { to = 60, shadow = true,
         box { size = { 1.8, 0.05, 0.45 }, at = { 0, 0.45, 0 }, paint = wood },
         list.map({ 0.64, 0.83 }, function(y)
             return box { size = { 1.8, 0.15, 0.04 }, at = { 0, y, 0.13 + y * 0.15 }, turn = { 9, 0, 0 }, paint = wood }
@@ -47,14 +47,14 @@ local hook = 5.6
 
 furniture.lamp = prop.define { name = "Lamp post", blocks = solid(0.3, 2, 0.3),
     light = { at = { 0, 4.4, 0 }, range = 14 }, parts = {
-        { to = 40, shadow = true,
+        { to = 55, shadow = true,
             lathe { profile = { { 0.2, 0 }, { 0.16, 0.8 }, { 0.08, 1 }, { 0.05, hook }, { 0, hook + 0.4 } }, sides = 5,
                 paint = green },
             mirror { bar({ { 0, 3.7, 0 }, { 0.45, 3.75, 0 }, { 0.65, 4.1, 0 } }, 0.035, green),
                 { at = { 0.65, 4.1, 0 },
                     lathe { profile = { { 0.1, 0 }, { 0.24, 0.45 } }, sides = 5, paint = "lamp #fff0cc" },
                     lathe { profile = { { 0, 0.45 }, { 0.3, 0.45 }, { 0, 0.72 } }, sides = 5, paint = green } } } },
-        { from = 40, to = 150, bar({ { 0, 0, 0 }, { 0, hook, 0 } }, 0.09, green),
+        { from = 55, to = 150, bar({ { 0, 0, 0 }, { 0, hook, 0 } }, 0.09, green),
             mirror(bar({ { 0.65, 4.1, 0 }, { 0.65, 4.6, 0 } }, 0.24, "lamp #fff0cc")) },
     } }
 
@@ -89,7 +89,7 @@ furniture.festoon = prop.define { name = "String of bulbs", parts = {
 
 furniture.flag = prop.define { name = "Flag", blocks = solid(0.2, 2, 0.2), parts = {
     { to = 120, shadow = true, bar({ { 0, 0, 0 }, { 0, 8, 0 } }, 0.07, "lit #f4f3ee"),
-        list.map({ red, "#fff6e2", "#2743a6" }, function(color, i)
+        list.map({ gold, "#e8558f", "#0fa3b1" }, function(color, i)
             local function edge(x)
                 return list.times(4, function(k) return { x, 3.3 + k * 1.1, 0.12 * x * (-1) ^ k * (4 - k) / 2 } end)
             end
@@ -121,7 +121,7 @@ local function windows(depth, y, width, places)
 end
 
 furniture.caravan = prop.define { name = "Caravan", blocks = solid(6, 3, 2.4), parts = {
-    { to = 130, shadow = true,
+    { to = 220, shadow = true,
         shapes.extrude { outline = curves.rounded(6, 2.3, 0.7, 2), depth = 2.3, at = { 0, 1.55, 0 }, paint = "white" },
         box { size = { 6.03, 0.25, 2.34 }, at = { 0, 1.2, 0 }, paint = "#e07a1f" },
         windows(2.3, 1.9, 1.1, { -1.8, 1.8 }) },
@@ -131,7 +131,7 @@ furniture.caravan = prop.define { name = "Caravan", blocks = solid(6, 3, 2.4), p
 
 -- A showman's living wagon.
 furniture.wagon = prop.define { name = "Wagon", blocks = solid(7, 3, 2.5), parts = {
-    { to = 130, shadow = true,
+    { to = 220, shadow = true,
         box { size = { 7, 2.2, 2.4 }, at = { 0, 1.9, 0 }, paint = "#8c1f2e" },
         shapes.extrude { outline = curves.arc(0, 3, 2.7, 1, -90, 90, 4), depth = 7.4, turn = { 0, 90, 0 },
             paint = "#e9e2d0" },

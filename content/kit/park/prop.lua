@@ -18,9 +18,11 @@ function prop.renderers(shapes, castShadows)
     return renderers
 end
 
--- The level of a LodGroup of size 1 that serves up to that many metres from a camera with the usual field of view.
+-- The level of a LodGroup of size 1 that serves up to that many metres away, with the usual field of view and
+-- the usual setting for detail.
 function prop.level(metres, renderers)
-    return { screenHeight = 1 / (2 * math.tan(math.rad(30)) * metres), renderers = renderers }
+    local usualBias = 1.8
+    return { screenHeight = usualBias / (2 * math.tan(math.rad(30)) * metres), renderers = renderers }
 end
 
 -- Returns a function { at, turn, scale } that makes a copy, which stands on y = 0 and faces -z. The design has:

@@ -144,9 +144,9 @@ for cell, kind in ipairs(stalls.kinds) do
     kind.place = prop.define {
         name = kind.name .. " stall",
         parts = {
-            { to = 55, shadow = true, table.move(stall, 1, #stall, 1, {}), { at = stall.emblem, scale = 1.5, ware } },
-            { to = 18, mirror { at = { x, counterHeight + 0.03, 0.2 }, scale = 0.42, ware } },
-            { from = 55, to = 240, stall.far },
+            { to = 70, shadow = true, table.move(stall, 1, #stall, 1, {}), { at = stall.emblem, scale = 1.5, ware } },
+            { to = 24, mirror { at = { x, counterHeight + 0.03, 0.2 }, scale = 0.42, ware } },
+            { from = 70, to = 240, stall.far },
         },
         blocks = { size = { width, 3, depth }, center = { 0, 1.5, depth / 2 } },
         light = { at = { 0, 2.3, -1.2 }, range = 7 },

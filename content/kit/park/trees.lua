@@ -16,7 +16,7 @@ local function trunk(height, sides) return turned({ { 0.36, 0 }, { 0.2, height }
 
 local function tree(name, near, far)
     return prop.define { name = name, blocks = { size = { 0.6, 2, 0.6 }, center = { 0, 1, 0 } },
-        parts = { { to = 50, shadow = true, near }, { from = 50, to = 500, far } } }
+        parts = { { to = 65, shadow = true, near }, { from = 65, to = 650, far } } }
 end
 
 local function leafy(name, dark, light)
