@@ -22,11 +22,15 @@ local function scale(travel)
     return ticks
 end
 
+local function grip(side)
+    return ui.image "Grip" { at = side, margin = { 5, 0 }, size = { 8, 2 }, radius = 1, color = "#15192960" }
+end
+
 function controls.lever()
     local length = 124
     local slider = ui.slider { vertical = true, size = { 60, length }, knob = { 40, 22 } }
     slider:find("Handle"):add(
-        ui.image "Grip" { size = { 4, 4 }, radius = 2, color = "#15192950", blocksPointer = false },
+        grip "Left", grip "Right",
         ui.label "Num Visualization" { font = font.bold, fontSize = 14, color = color.onAccent, align = "Center" })
     return Template(ui.column "Lever" {
         width = 64, spacing = 4, align = "Top",
@@ -85,9 +89,9 @@ end
 function controls.camera()
     local style = ui.theme.style.normal
     return Template(ui.row "Camera" {
-        height = ui.theme.touch, padding = { 12, 0 }, Toggle {},
+        height = ui.theme.touch, padding = { 10, 0 }, Toggle {},
         Image { radius = ui.theme.radius.control }, StateColors(merge(style.face)),
-        ui.label "Number" { width = 16, font = font.bold, align = "Center", color = "#FFFFFF",
+        ui.label "Number" { width = 22, overflow = "Spill", font = font.bold, align = "Center", color = "#FFFFFF",
             StateColors { normal = color.accent, lit = color.onAccent } },
         ui.label "Caption" { growX = 1, font = font.strong, fontSize = 14, minFontSize = 11, overflow = "Ellipsis",
             color = "#FFFFFF", StateColors(merge(style.ink)) },

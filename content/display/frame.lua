@@ -1,8 +1,12 @@
 -- What the files in display/parts/ are handed: the places of the display, and the ways to put something there.
 local motions = require "display.motions"
+local node = require "kit.ui.node"
 local ui = require "kit.ui"
-local merge, pick = require("kit.ui.node").merge, require("kit.ui.node").pick
+local merge, pick, take = node.merge, node.pick, node.take
 local theme = ui.theme
+
+-- For panels that may cover others.
+local opaque = "#151929"
 
 local Frame = {}
 Frame.__index = Frame
@@ -48,12 +52,9 @@ end
 
 -- A titled panel for the right edge. It is as high as its items, and scrolls when the screen is lower than that.
 local function sheet(spec, onClose)
-    local items = {}
-    for i, item in pairs(spec) do
-        if type(i) == "number" then items[#items + 1] = item or nil end
-    end
+    local items = node.items(merge(spec))
     return ui.panel "Sheet" {
-        width = spec.width or 340, color = "#151929FA", padding = { 16, 6, 16, 16 },
+        width = spec.width or 340, color = opaque, padding = { 16, 6, 16, 16 },
         ui.row "Header" {
             fill = false, height = theme.touch, spacing = 10,
             ui.icon { icon = spec.icon, color = theme.color.accent },
@@ -65,18 +66,26 @@ local function sheet(spec, onClose)
     }
 end
 
-local function hintBubble(term, placement)
+local hintSides = {
+    Left = { at = "Left", pivot = { 1, 0.5 }, offset = { -14, 0 }, tip = "Right" },
+    Bottom = { at = "Bottom", pivot = { 0.5, 1 }, offset = { 0, -12 }, tip = "Top" },
+}
+
+local function hintBubble(term, side)
+    local placement = merge(hintSides[side])
+    local tip = ui.image "Tip" { at = take(placement, "tip"), pivot = { 0.5, 0.5 }, size = 10, radius = 2,
+        rotation = { 0, 0, 45 }, color = theme.color.accent, ignoreLayout = true }
     return ui.panel "Hint" (merge({
         ignoreLayout = true, color = theme.color.accent, edge = false, radius = 10, shadow = 8, padding = { 12, 8 },
-        GraphicIgnoreRaycast {},
+        GraphicIgnoreRaycast {}, tip,
         ui.label { term = term, font = theme.font.strong, fontSize = 13, color = theme.color.onAccent },
     }, placement))
 end
 
--- On the fairground, the tutorial shows a term beside a button until that is clicked.
-function Frame:hint(button, term, placement)
+-- On the fairground, the tutorial shows a term at the "Left" or "Bottom" of a button until that is clicked.
+function Frame:hint(button, term, side)
     if self.fairground then
-        self.hints[#self.hints + 1] = { button = button, bubble = button:add(hintBubble(term, placement)) }
+        self.hints[#self.hints + 1] = { button = button, bubble = button:add(hintBubble(term, side)) }
     end
 end
 
@@ -91,7 +100,7 @@ function Frame:tab(spec)
         align = "TopRight", item, CanvasGroup { alpha = 0 }, motions.tabPanel({ 24, 0 }, "../../Rail/" .. spec.name),
         sheet(spec, spec.onClose or Call(item, "Close")),
     }
-    if spec.hint then self:hint(button, spec.hint, { at = "Left", pivot = { 1, 0.5 }, offset = { -14, 0 } }) end
+    if spec.hint then self:hint(button, spec.hint, "Left") end
 
     local tab = { item = item, button = button, sheet = item.panelToOpen, order = spec.order or 50, sequence = #self.tabs }
     self.tabs[#self.tabs + 1] = tab
@@ -122,7 +131,7 @@ function Frame:dropdown(spec)
     local path = "../../Buttons/" .. (spec.needsRide and "Ride/" or "") .. spec.name
     item.panelToOpen = ui.box(spec.name .. " tab") {
         item, CanvasGroup { alpha = 0 }, motions.tabPanel({ 0, 12 }, path),
-        ui.panel { at = "TopLeft", width = spec.width, padding = 12, color = "#151929FA", table.unpack(spec) },
+        ui.panel { at = "TopLeft", width = spec.width, padding = 12, color = opaque, table.unpack(spec) },
     }
     table.insert(self.statusTabs.arrows, arrow)
     self:add("dropdowns", item.panelToOpen)

@@ -71,10 +71,11 @@ local function rideControls(frame)
     }
 end
 
+-- The options are `fairground`, and a list of `parts` in place of all.
 return function(options)
     local frame = Frame.new(options)
-    frame.foldAway = motions.flag("visible", true, { ["."] = {} }, { Bottom = { active = false }, Sidebar = { active = false } })
-    for _, name in ipairs(modules_in "display.parts") do require(name)(frame) end
+    frame.foldAway = motions.flag("visible", true, {}, { Bottom = { active = false }, Sidebar = { active = false } })
+    for _, name in ipairs(options.parts or modules_in "display.parts") do require(name)(frame) end
     if frame.fairground then require "display.tutorial"(frame) end
 
     local group, mouse, controls = CanvasGroup {}, MouseController {}, rideControls(frame)

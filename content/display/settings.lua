@@ -4,7 +4,7 @@ local motions = require "display.motions"
 local ui = require "kit.ui"
 local color = ui.theme.color
 
-local controlWidth = 380
+local controlWidth = 410
 
 local function choice(options)
     local function marked(on) return { ["."] = { ["Button.marked"] = on } } end
@@ -13,11 +13,11 @@ local function choice(options)
     return Template(button)
 end
 
-local function row(setter, ...) return Template(ui.labelled { text = "", height = 50, fill = false, setter, ... }) end
+local function row(setter, ...) return Template(ui.labelled { text = "", height = ui.theme.touch, setter, ... }) end
 
 local function toggleRow()
     local setter = BoolBasedSettingSetter {}
-    setter.toggle = ui.switch { text = "", height = 50, onValueChanged = Call(setter, "SetMyValue"), setter }
+    setter.toggle = ui.switch { text = "", height = ui.theme.touch, onValueChanged = Call(setter, "SetMyValue"), setter }
     return Template(setter.toggle)
 end
 
@@ -34,12 +34,15 @@ local function dropdownRow()
 end
 
 local function levelsRow()
-    local picker = ui.well "Levels" { layout = "row", width = controlWidth, spacing = 2, padding = 0, radius = 10, MultiLevelPicker {} }
+    local picker = ui.well "Levels" {
+        layout = "row", size = { controlWidth, ui.theme.touch }, spacing = 2, padding = 0, radius = 10,
+        MultiLevelPicker {},
+    }
     return row(LevelBasedSettingSetter { picker = picker }, picker)
 end
 
 local function page()
-    local scroll = ui.scroll { spacing = 2 }
+    local scroll = ui.scroll { spacing = 0 }
     scroll:add(SubTabItem {}, ScrollViewContentSpecifier { content = scroll:find "Content" })
     return Template(scroll)
 end
@@ -53,12 +56,12 @@ return function(onClose)
             categoriesHolder = categories, contentHolder = pages, contentTemplate = page(),
             categoryTabTemplate = choice { text = "", style = "quiet", align = "Left" },
             toggleTabTemplate = toggleRow(), sliderTabTemplate = sliderRow(), dropDownTabTemplate = dropdownRow(),
-            multiChoiceTabTemplate = levelsRow(), spacerTemplate = Template(ui.divider {}),
+            multiChoiceTabTemplate = levelsRow(), spacerTemplate = Template(ui.box "Gap" { height = 10 }),
             multiChoiceInnerButtonTemplate = choice { text = "", style = "quiet", fontSize = 14, growX = 1, preferredWidth = 0 },
         },
         ui.backdrop { Button { onClick = onClose } },
         ui.panel "Window" {
-            at = "Center", size = { 860, 580 }, padding = { 20, 14, 24, 20 }, spacing = 12, color = color.popup,
+            at = "Center", size = { 880, 586 }, padding = { 20, 14, 24, 20 }, spacing = 12, color = color.popup,
             ui.row "Header" {
                 spacing = 12, fill = false, ui.icon { icon = "settings", size = 26, color = color.accent },
                 ui.title { term = "display/settings", growX = 1 },

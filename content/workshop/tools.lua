@@ -73,7 +73,7 @@ local tabs = ui.canvas "Tool tabs" {
         at = "Top", margin = 36, width = 580, padding = 4, -- Below the recording page's row of buttons.
         ui.segments "Tools" {
             tab("Widgets", "/Widgets"), tab("FPS", frameRate), tab("Costs", costs), tab("Axes", axes), tab("Ride", rides),
-            tab("Record", require "workshop.recording"), tab("Lights", require "workshop.lightrig"),
+            tab("Record", require "workshop.recording"), tab("Twins", require "workshop.older-panels"), tab("Lights", require "workshop.lightrig"),
         },
     },
 }

@@ -1,7 +1,6 @@
 #include "interface/hud/shell/StatusBarActivation.h"
 
-#include "customization/editing/CustomizeCommandQueue.h"
-#include "engine/scene/Search.h"
+#include "customization/editing/CustomizationCommandHandler.h"
 #include "foundation/localization/Loca.h"
 #include "interface/hud/Triggers.h"
 #include "interface/hud/messages/FullscreenPopup.h"
@@ -89,23 +88,26 @@ void StatusBarActivation::deactivateStatusBar(const std::optional<std::string>& 
             discardCallback();
     };
 
-    const Ref<ICustomizeCommandQueue> edits = FindLoaded<ICustomizeCommandQueue>(Include::Inactive);
+    const Ref<CustomizationCommandHandler> edits = FindLoaded<CustomizationCommandHandler>(Include::Inactive);
     if (!edits && noEditQueue.First())
         Log::Warning("{} finds no queue of edits to ask before leaving", Path());
-    if (!edits || !edits->IsChanged())
+    if (!edits || !edits->CommandQueue().IsChanged())
         return leave();
 
     auto* popup = FindLoaded<FullscreenPopup>();
     if (!popup)
         return Log::Error("{} has no popup in which to ask about the edits", Path());
+    const auto answer = [edits, leave](int choice) {
+        if (choice != 0)
+            return;
+        if (edits) {
+            edits->CommandQueue().DiscardChanges();
+            edits->DisableButtonsIfNotNeeded();
+        }
+        leave();
+    };
     popup->ShowWarning(warningMessage.value_or(Loca::Get("leave_ride_warning", true)),
-                       {Loca::Get("yes", true), Loca::Get("cancel", true)}, [edits, leave](int choice) {
-                           if (choice != 0)
-                               return;
-                           if (edits)
-                               edits->DiscardChanges();
-                           leave();
-                       });
+                       {Loca::Get("yes", true), Loca::Get("cancel", true)}, answer);
 }
 
 void StatusBarActivation::closeRide()
