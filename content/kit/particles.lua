@@ -31,12 +31,12 @@ end
 
 function particles.flame(settings)
     return system({
-        material = light("puff", 3.2),
+        material = light("puff", 1.2),
         emissionRate = 70, maxParticles = 90, startLifetime = 0.75, coneAngle = 4, radius = 0.03,
         startSpeed = { 7, 9.5 }, drag = 1.6, gravity = -2.5, spin = { -200, 200 },
         startSize = { 0.9, 1.5 }, sizeOverLife = { { 0, 0.14 }, { 0.55, 0.8 }, { 1, 1.05 } },
         colorOverLife = {
-            { 0, "#8090FFB0" }, { 0.1, "#FFD880E0" }, { 0.4, "#FF8C20C0" }, { 0.75, "#D8380870" }, { 1, "#50080000" },
+            { 0, "#8090FFB0" }, { 0.1, "#FFD040E0" }, { 0.4, "#FFA410C0" }, { 0.75, "#E0600060" }, { 1, "#60180000" },
         },
     }, settings)
 end
