@@ -1,6 +1,7 @@
 #include "interface/Register.h"
 
 #include "engine/content/ClassRegistry.h"
+#include "interface/console/Register.h"
 #include "interface/hud/MouseController.h"
 #include "interface/hud/messages/FullscreenPopup.h"
 #include "interface/hud/messages/Hints.h"
@@ -34,6 +35,8 @@
 
 void RegisterInterfaceClasses(engine::ClassRegistry& classes)
 {
+    RegisterConsoleClasses(classes);
+
     classes.Add<TabController, SubTabController, TabItem, SubTabItem, SidebarTabItem, TabButtonState>();
     classes.Add<TabItemCloseHeightZero, DeactivateObjectWhenTabIsClosed, RefreshScrollrectOnTabChange, PanelResizer>();
     classes.Add<TooltipHandler, IconTooltipHandler, ControllTooltipHandler, TooltipAssigner>();

@@ -10,6 +10,7 @@ return {
     require "kit.fittings.bulbs",
     require "kit.fittings.lamps",
     require "kit.fittings.lettering",
+    require "kit.fittings.console",
     require "kit.fittings.cameras",
     require "kit.fittings.nightfall",
 }

@@ -21,15 +21,15 @@ MeshData Band(const shapes::Outline& front, float frontZ, const shapes::Outline&
 }
 
 /// Three sub-meshes, in the order of the materials; fewer when there is no depth and no bevel.
-MeshData SolidLetter(const std::vector<shapes::Outline>& outlines, float depth, float bevel)
+MeshData SolidLetter(const Lettering::Glyph& glyph, float depth, float bevel)
 {
-    MeshData letter = shapes::Fill(outlines);
+    MeshData letter = glyph.face;
     letter.SetSlot("face");
     const auto add = [&letter](MeshData part, std::string_view slot) {
         part.SetSlot(slot);
         letter.Append(part);
     };
-    for (const shapes::Outline& outline : outlines) {
+    for (const shapes::Outline& outline : glyph.outlines) {
         const shapes::Outline rim = shapes::Inset(outline, -bevel);
         if (depth > 0 || bevel > 0)
             add(Band(rim, bevel, rim, bevel + std::max(depth, 0.001f)), "side");
@@ -69,7 +69,8 @@ void ExtrudedText::Rebuild()
     const Lettering lettering(*font, text, {.size = size, .alignment = {0.5f, 0.5f}, .markup = false}, maxWidth);
     bounds = lettering.InkBounds();
     for (const Lettering::Letter& letter : lettering.Letters()) {
-        MeshData solid = SolidLetter(letter.outlines, depth * size, std::max(bevel * size, 0.0f));
+        MeshData solid = SolidLetter(letter.glyph, depth, std::max(bevel, 0.0f));
+        solid.Transform(Matrix4::Compose({}, {}, Vector3::One * size));
         lettering.MapAcrossText(solid, letter.origin);
 
         Object& object = CreateObject("Letter", &GetTransform());

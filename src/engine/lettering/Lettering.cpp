@@ -1,10 +1,30 @@
 #include "engine/lettering/Lettering.h"
 
+#include "engine/core/Services.h"
+
+#include <map>
+
 namespace engine {
 namespace {
 
 /// Signs are read from afar, and labels are small: more would only cost triangles.
 constexpr int CurveSteps = 3;
+
+class Glyphs {
+public:
+    const Lettering::Glyph& Find(const Font& font, char32_t character)
+    {
+        const auto [entry, isNew] = known.try_emplace({font.AssetName(), character});
+        if (isNew) {
+            entry->second.outlines = font.Outlines(character, CurveSteps);
+            entry->second.face = shapes::Fill(entry->second.outlines);
+        }
+        return entry->second;
+    }
+
+private:
+    std::map<std::pair<std::string, char32_t>, Lettering::Glyph> known;
+};
 
 } // namespace
 
@@ -14,19 +34,16 @@ Lettering::Lettering(const Font& font, std::string_view text, TextStyle style, f
     style.overflow = TextOverflow::Spill;
     TextLayout layout;
     layout.Arrange(font, text, style, {});
-    const float scale = width > 0 && layout.Size().x * em > width ? width / layout.Size().x : em;
+    scale = width > 0 && layout.Size().x * em > width ? width / layout.Size().x : em;
 
-    for (const PlacedGlyph& glyph : layout.Glyphs()) {
-        Letter letter{font.Outlines(glyph.character, CurveSteps), Vector3{glyph.origin.x, glyph.origin.y, 0} * scale,
-                      glyph.color};
-        for (shapes::Outline& outline : letter.outlines) {
-            for (Vector2& point : outline) {
-                point *= scale;
-                ink.Include(letter.origin + Vector3{point.x, point.y, 0});
-            }
-        }
-        if (!letter.outlines.empty() && scale > 0)
-            letters.push_back(std::move(letter));
+    for (const PlacedGlyph& placed : layout.Glyphs()) {
+        const Glyph& glyph = Use<Glyphs>().Find(font, placed.character);
+        if (glyph.outlines.empty() || scale <= 0)
+            continue;
+        const Vector3 origin = Vector3{placed.origin.x, placed.origin.y, 0} * scale;
+        letters.push_back({glyph, origin, placed.color});
+        for (const Vector3 point : glyph.face.positions)
+            ink.Include(origin + point * scale);
     }
 }
 

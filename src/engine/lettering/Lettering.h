@@ -9,9 +9,14 @@ namespace engine {
 /// A text laid out in the xy plane for someone who looks along +z, as the outlines of its letters.
 class Lettering {
 public:
-    struct Letter {
-        /// Around the letter's origin.
+    /// In ems, around the glyph's origin. Each is worked out once, and kept for as long as the world.
+    struct Glyph {
         std::vector<shapes::Outline> outlines;
+        MeshData face;
+    };
+
+    struct Letter {
+        const Glyph& glyph;
         Vector3 origin;
         std::optional<Color> color;
     };
@@ -21,6 +26,8 @@ public:
 
     /// Without blanks.
     std::span<const Letter> Letters() const { return letters; }
+    /// Metres to an em.
+    float Scale() const { return scale; }
     /// Around the ink; empty for a text without any.
     const Bounds& InkBounds() const { return ink; }
     /// Lays UVs from 0 to 1 across the whole text on a mesh that stands at `origin`.
@@ -28,6 +35,7 @@ public:
 
 private:
     std::vector<Letter> letters;
+    float scale;
     Bounds ink;
 };
 

@@ -49,9 +49,9 @@ void WorldText::OnFieldChanged()
     const Lettering lettering(*font, text, style, maxWidth);
     MeshData whole;
     for (const Lettering::Letter& letter : lettering.Letters()) {
-        MeshData face = shapes::Fill(letter.outlines);
-        face.Tint(letter.color.value_or(color));
-        whole.Append(face, Matrix4::Compose(letter.origin, {}));
+        const auto first = std::ssize(whole.colors);
+        whole.Append(letter.glyph.face, Matrix4::Compose(letter.origin, {}, Vector3::One * lettering.Scale()));
+        std::fill(whole.colors.begin() + first, whole.colors.end(), letter.color.value_or(color));
     }
     lettering.MapAcrossText(whole, {});
     if (!mesh)

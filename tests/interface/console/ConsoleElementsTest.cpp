@@ -1,0 +1,110 @@
+#include "engine/render/Renderer.h"
+#include "interface/console/BoolConsoleElements.h"
+#include "interface/console/FloatConsoleElements.h"
+#include "support/SceneTest.h"
+
+using namespace engine;
+using namespace VLM::Games::KLT::ControlConsole;
+
+namespace {
+
+/// A real ride, with the desk switched on.
+struct Console : SceneTest {
+    void Enter(std::string_view ride, std::string_view changes = {})
+    {
+        Load(fmt::format("local root, ride = require('kit.rides').place('{}', {{}}) {} return root", ride, changes));
+        Step(3);
+        Press("Main controls/Key");
+        Press("Main controls/On");
+    }
+
+    void Press(std::string_view path)
+    {
+        Get<PointerListener>(path).OnPointerPress();
+        Get<PointerListener>(path).OnPointerRelease();
+        Step();
+    }
+
+    rides::AbstractControlableRideElement& Element(rides::ElementType type)
+    {
+        for (const rides::RideElementGUISpecification* spec : FindAllLoaded<rides::RideElementGUISpecification>())
+            if (spec->Type() == type)
+                return *spec->FindComponent<rides::AbstractControlableRideElement>();
+        throw std::runtime_error("the ride has no such element");
+    }
+};
+
+} // namespace
+
+TEST_F(Console, UnitsStandInTheOrderOfTheirTypesAndParkingHasNone)
+{
+    Enter("starfall");
+    std::string row;
+    for (const Transform* unit : Get<Transform>("Console/Face/Elements").Children())
+        row += unit->Name() + (unit->FindChild("Lever") ? "+lever " : " ");
+    EXPECT_EQ(row, "Engine Engine+lever Brake Lift Restraints ");
+}
+
+TEST_F(Console, ALeverCountsOnlyWhileItsUnitIsOnAndADoubleClickResetsIt)
+{
+    Enter("tango", "ride.controls[1].specification.panelSpec = { SupportsBoardingButton = true }");
+    auto& unit = Get<EngineConsoleFloatElement>("Elements/Engine");
+    Get<DragBasedControl3D>("Engine/Knob").SetValue(3);
+    EXPECT_EQ(unit.EngineValue(), 0);
+    Press("Engine/On");
+    EXPECT_EQ(unit.EngineValue(), 1);
+
+    Get<PointerListener>("Engine/Creep").OnPointerPress();
+    EXPECT_EQ(unit.EngineValue(), 0.1f);
+    Get<PointerListener>("Engine/Creep").OnPointerRelease();
+    Press("Engine/Knob");
+    EXPECT_EQ(unit.EngineValue(), 1);
+    Press("Engine/Knob");
+    EXPECT_EQ(unit.EngineValue(), 0);
+
+    Press("Main controls/Key");
+    Press("Main controls/Key");
+    Press("Main controls/On");
+    EXPECT_FALSE(unit.IsOn());
+}
+
+TEST_F(Console, AHydraulicHoldsWhereItIsStoppedAndStopsByItselfAtItsEnd)
+{
+    Enter("dandelion");
+    const auto& crown = Element(rides::ElementType::HUB);
+    const Renderer& lamp = Get<Renderer>("Hydraulic/Up/Cap");
+    const auto unlit = lamp.GetMaterial();
+    Press("Restraints/Close");
+    ASSERT_TRUE(RunUntil([&] { return Get<rides::IRideSecurityManager>().IsClosed(); }));
+    Press("Hydraulic/On");
+    Press("Hydraulic/Up");
+    ASSERT_TRUE(RunUntil([&] { return crown.CurrentRelativeValue() > 0.3f; }));
+    Press("Hydraulic/Up");
+    RunFor(3);
+    EXPECT_NEAR(crown.CurrentRelativeValue(), 0.3f, 0.02f);
+
+    Press("Hydraulic/Up");
+    ASSERT_TRUE(RunUntil([&] { return crown.CurrentRelativeValue() == 1; }, 20));
+    EXPECT_NE(lamp.GetMaterial(), unlit);
+    RunFor(1.1f);
+    EXPECT_EQ(lamp.GetMaterial(), unlit);
+    Press("Hydraulic/Off");
+    EXPECT_FALSE(Get<HydraulicConsoleFloatElement>().IsOn());
+}
+
+TEST_F(Console, ABrakeStaysOnWheneverItsElementUpdatesAndGoesOffWithTheDesk)
+{
+    for (const char* inPhysicsStep : {"false", "true"}) {
+        Restart();
+        Enter("starfall",
+              fmt::format("for _, c in ipairs(ride.controls) do c.element.inFixedUpdate = {} end", inPhysicsStep));
+        Time::SetPhysicsStep(0.1f);
+        const auto& brake = Element(rides::ElementType::BRAKE);
+        Press("Brake/On");
+        RunFor(0.3f);
+        EXPECT_EQ(brake.TargetRelativeValue(), 1);
+        Press("Main controls/Stop");
+        RunFor(0.3f);
+        EXPECT_EQ(brake.TargetRelativeValue(), 0);
+    }
+}
