@@ -94,4 +94,11 @@ function particles.laser_material()
     return light("beam", 5)
 end
 
+-- For the sheet of light between two beams.
+function particles.laser_sheet_material()
+    local sheet = light("sheet", 1.2)
+    sheet.doubleSided = true
+    return sheet
+end
+
 return particles

@@ -9,6 +9,7 @@ return {
     require "kit.fittings.footings",
     require "kit.fittings.bulbs",
     require "kit.fittings.lamps",
+    require "kit.fittings.effects",
     require "kit.fittings.lettering",
     require "kit.fittings.console",
     require "kit.fittings.cameras",

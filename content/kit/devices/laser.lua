@@ -1,0 +1,22 @@
+local housing = require "kit.devices.housing"
+local particles = require "kit.particles"
+local shapes = require "kit.shapes"
+local shows = require "effects.laser-shows"
+
+local body = housing { paint = "iron",
+    shapes.box { size = { 0.42, 0.24, 0.46 }, bevel = 0.03, at = { 0, 0, -0.25 } },
+    shapes.box { size = { 0.16, 0.1, 0.03 }, at = { 0, 0, -0.02 }, paint = "chrome" },
+}
+local beam, sheet = particles.laser_material(), particles.laser_sheet_material()
+
+return function()
+    local mesh, fan = Object "Housing" { body() }, Object "Fan" { LaserAngleController {} }
+    local glow = Light { intensity = 0, range = 1.6, renderMode = "Simple" }
+    return Object "Laser" {
+        EffectSpecification { type = "LASER" },
+        LaserController { laserContainer = fan, myMesh = mesh, glowPoint = glow, laserSourcePointIntensity = 3,
+            laserBeamMaterial = beam, laserPlaneMaterial = sheet, lasersToSpawn = 9, laserWidth = 0.06, range = 42 },
+        LaserPresetController { colorList = "effects/colors", preset = shows[1] },
+        mesh, fan, Object "Glow" { position = { 0, 0, 0.25 }, glow },
+    }
+end

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class ClassRegistry;
+}
+
+void RegisterFlameClasses(engine::ClassRegistry& classes);

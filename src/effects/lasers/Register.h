@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class ClassRegistry;
+}
+
+void RegisterLaserClasses(engine::ClassRegistry& classes);

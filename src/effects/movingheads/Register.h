@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class ClassRegistry;
+}
+
+void RegisterMovingHeadClasses(engine::ClassRegistry& classes);
