@@ -57,14 +57,17 @@ void RideAtFullSpeed(benchmark::State& state, const std::string& ride, bool with
     for (auto _ : state)
         seconds += SecondsOf([&] { world.Step(FrameTime); });
     const double allocations = Allocations() - before;
-    Report(state, {{"ms a frame", 1000 * seconds / state.iterations(), withShow ? 0.5 : 0.3}, {"allocations", allocations, 0}});
+    Report(state, {{"ms a frame", 1000 * seconds / state.iterations(), withShow ? 0.5 : 0.3},
+                   {"allocations", allocations, 0}});
 }
 
 const bool Registered = [] {
     for (const std::filesystem::path file : ContentFiles().List("rides", ".lua")) {
         const std::string ride = file.stem();
-        benchmark::RegisterBenchmark(("RideAtFullSpeed/" + ride).c_str(), RideAtFullSpeed, ride, false)->Iterations(2000);
-        benchmark::RegisterBenchmark(("RideWithEverythingOn/" + ride).c_str(), RideAtFullSpeed, ride, true)->Iterations(2000);
+        benchmark::RegisterBenchmark(("RideAtFullSpeed/" + ride).c_str(), RideAtFullSpeed, ride, false)
+            ->Iterations(2000);
+        benchmark::RegisterBenchmark(("RideWithEverythingOn/" + ride).c_str(), RideAtFullSpeed, ride, true)
+            ->Iterations(2000);
     }
     return true;
 }();

@@ -3,7 +3,7 @@ local red, amber, yellow, green = "#FF2018", "#FF8A10", "#FFE030", "#20FF48"
 local cyan, blue, violet, pink, white = "#20E0FF", "#2858FF", "#9838FF", "#FF30B8", "#FFF4E8"
 
 return EffectPieceColorList {
-    { green, cyan, green, blue },
+    { green, yellow, green, red },
     { cyan, pink },
     { red, amber, yellow, green, blue, violet },
     { red, amber },

@@ -70,7 +70,8 @@ TEST_F(EffectPanelsTest, TheTabHasAPanelForEachKindInTheRidesOrderAndFollowsItsC
             true);
     Get<FogMachine>().SetFogDensity(0.4f);
     Enter();
-    EXPECT_THAT(ChildrenOf("Effects tab/Sheet/Scroll/Viewport/Content/Devices"), ElementsAre("FOG", "FOG options", "LASER", "LASER options"));
+    EXPECT_THAT(ChildrenOf("Effects tab/Sheet/Scroll/Viewport/Content/Devices"),
+                ElementsAre("FOG", "FOG options", "LASER", "LASER options"));
     for (const FogMachine* machine : FindAllLoaded<FogMachine>())
         EXPECT_EQ(machine->FogDensity(), 0.4f);
 

@@ -16,13 +16,14 @@ protected:
     /// The show comes first, so that it starts before its device.
     void LoadLaser(std::string_view show = "false", int beams = 4)
     {
-        Load(fmt::format(R"(local colors = EffectPieceColorList {{ {{ "#FF0000", "#00FF00", "#0000FF" }}, {{ "#FFFF00" }} }}
+        Load(fmt::format(
+            R"(local colors = EffectPieceColorList {{ {{ "#FF0000", "#00FF00", "#0000FF" }}, {{ "#FFFF00" }} }}
             local function step(kind, seconds) return {{ moveType = kind, actionDuration = seconds, laserAmount = 2 }} end
             return {{ Object "Laser" {{ {},
                 LaserController {{ laserContainer = "Fan", laserBeamMaterial = Material {{}}, laserPlaneMaterial = Material {{}},
                     lasersToSpawn = {}, laserDensity = 0.5, laserWidth = 0.2, range = 10 }},
                 Object "Fan" {{ LaserAngleController {{}} }} }} }})",
-                         show, beams));
+            show, beams));
         Step();
     }
 

@@ -83,7 +83,8 @@ TEST_F(MovingHeadsTest, VeryLongFramesDoNotThrowThePivotsOff)
 
 TEST_F(MovingHeadsTest, SteadyMotionsKeepTheGlobalIntervalAndStandAtZero)
 {
-    LoadHead(R"(show { baseIntervalScale = 2, pendulumIntervalScale = 0.5, angleMultiplier = 45, DeviceIntervalScale = 4,
+    LoadHead(
+        R"(show { baseIntervalScale = 2, pendulumIntervalScale = 0.5, angleMultiplier = 45, DeviceIntervalScale = 4,
         DeviceClockwise = true })");
     RunFor(1);
     const auto& head = Get<MovingHead>();

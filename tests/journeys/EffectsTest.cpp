@@ -178,7 +178,9 @@ TEST(EffectSelectionJourney, ShowsFollowOnAllRidesAndFogAndFlamesOnTheActiveOne)
     EXPECT_FALSE(All("dandelion", &FogMachine::Emitting));
 
     for (const std::string kind : {"LASER", "MOVINGHEAD"}) {
-        const auto isOn = [&](const char* ride) { return kind == "LASER" ? All(ride, &Show::IsOn) : All(ride, &Head::IsOn); };
+        const auto isOn = [&](const char* ride) {
+            return kind == "LASER" ? All(ride, &Show::IsOn) : All(ride, &Head::IsOn);
+        };
         game.Click("Kinds/" + kind);
         game.Step(2);
         EXPECT_FALSE(isOn("tango") || isOn("dandelion"));

@@ -40,7 +40,7 @@ local function mast(deck, corner, withSpeaker)
 end
 
 return function(ride, deck)
-    local plan, centre = deck.plan, { 0, deck.focus, 0 }
+    local plan = deck.plan
     local function onDeck(point, share, y)
         local at = vector.scale(point, share)
         return { at[1], deck.heightAt(at) + y, at[3] }
@@ -50,12 +50,14 @@ return function(ride, deck)
         mount { kind = "confetti", at = onDeck(front, 0.96, 0), turn = { -65, 0, 0 } },
         shapes.mirror(mount { kind = "lantern", at = vector.add(plan[2], { 0, 3, -3.5 }), range = 11 }),
     }
-    for _, corner in ipairs { plan[5], plan[6] } do
+    for _, wing in ipairs { { plan[5], plan[4] }, { plan[6], plan[7] } } do
+        local corner, tip = table.unpack(wing)
         local fog = onDeck(vector.lerp(corner, back, 0.25), 0.94, 0.15)
+        local laser = onDeck(corner, 0.96, deck.wallHeight * 0.8)
         devices[#devices + 1] = {
             mount { kind = "fog", at = fog, aim = { 0, fog[2], 0 } },
-            mount { kind = "laser", at = onDeck(corner, 0.96, deck.wallHeight * 0.7), aim = centre },
-            mount { kind = "flame", at = onDeck(vector.lerp(corner, back, 0.2), 1.03, deck.wallHeight - 0.8),
+            mount { kind = "laser", at = laser, aim = { 0, laser[2], 0 } },
+            mount { kind = "flame", at = onDeck(vector.lerp(corner, tip, 0.55), 1.04, deck.wallHeight * 0.9 - 0.6),
                 turn = { -90, 0, 0 } },
         }
     end

@@ -32,7 +32,8 @@ public:
 protected:
     virtual void createPanelFunctionality(engine::Object& panel, const EffectSpecifications& effects) = 0;
     virtual void createSubPanelFunctionality(engine::Object& /*panel*/, const EffectSpecifications& /*effects*/,
-                                             engine::Object& /*subPanelHolder*/, const engine::Object& /*subPanelPrefab*/)
+                                             engine::Object& /*subPanelHolder*/,
+                                             const engine::Object& /*subPanelPrefab*/)
     {
     }
 

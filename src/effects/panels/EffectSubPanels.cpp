@@ -117,7 +117,8 @@ Object& EffectPresetPanel<T>::createPresetPanel(const EffectSpecifications& effe
     createRandomButton(subPanel, *buttonTemplate, effects, std::move(randomIcon));
     int number = 0;
     for (const std::shared_ptr<T>& preset : presets->PresetList()) {
-        ui::Toggle& button = createButton(subPanel, *buttonTemplate, fmt::format("Preset {}", ++number), PresetButtonSize);
+        ui::Toggle& button =
+            createButton(subPanel, *buttonTemplate, fmt::format("Preset {}", ++number), PresetButtonSize);
         SetButtonText(button, std::to_string(number));
         button.OnValueChanged.Subscribe(this, [this, preset, effects](bool on) {
             if (on)

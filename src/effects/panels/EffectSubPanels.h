@@ -34,8 +34,8 @@ protected:
 class EffectColorPanel : public AbstractEffectSubPanel {
 public:
     engine::Object& createColorPanelInstance(const EffectSpecifications& effects, engine::Object& subPanelHolder,
-                                             const engine::Object& subPanelPrefab, const EffectPieceColorList& colorList,
-                                             EffectType effectType);
+                                             const engine::Object& subPanelPrefab,
+                                             const EffectPieceColorList& colorList, EffectType effectType);
 };
 
 /// Offers the presets by their numbers, after a toggle that draws one at random every 5 s. Hiding the holder ends those

@@ -12,7 +12,8 @@
 
 void RegisterEffectPanelClasses(engine::ClassRegistry& classes)
 {
-    classes.Add<CreateEffectTab, EffectColorPanel, EffectLaserPresetPanel, EffectMovingHeadPresetPanel, ConfettiButton>();
+    classes
+        .Add<CreateEffectTab, EffectColorPanel, EffectLaserPresetPanel, EffectMovingHeadPresetPanel, ConfettiButton>();
     classes.Add<LaserEffectFunctionality, SpotlightEffectFunctionality>();
     classes.Add<FogEffectFunctionality, FlamethrowerEffectFunctionality>();
     classes.Add<KLT4_EffectSelectionGUI, KLT4_FogOptionsGUI, KLT4_FlamethrowerOptionsGUI>();
