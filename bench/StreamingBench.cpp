@@ -8,7 +8,6 @@
 #include "engine/storage/MemoryFileSystem.h"
 
 #include <algorithm>
-#include <ctime>
 
 using namespace engine;
 
@@ -18,49 +17,53 @@ constexpr float FrameTime = 1.0f / 60;
 /// The middle of the fairground's ring road.
 constexpr float RoadRadius = 62;
 constexpr float MetresPerSecond = 5;
+constexpr float SecondsToSettle = 10;
 
-/// On the processor, since the worst of thousands of frames by the wall clock only shows what else the machine did.
-double MillisecondsOfFrame(World& world)
-{
-    const std::clock_t start = std::clock();
-    world.Step(FrameTime);
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
-/// Once round the fairground, so that every ride comes and goes. A frame is held against the second before it.
-void WalkRoundTheFairground(benchmark::State& state)
+/// Once round the fairground, so that every ride comes and goes: the milliseconds of each frame.
+Result<std::vector<double>> Walk()
 {
     World world;
     RegisterAllClasses(Use<ClassRegistry>());
     world.Provide<FileSystem>(std::make_shared<MemoryFileSystem>());
-    Status loaded;
-    state.counters["ms to load"] = 1000 * SecondsOf([&] { loaded = Use<Scenes>().LoadNow("Master"); });
-    if (!loaded)
-        return state.SkipWithError(loaded.Message().c_str());
+    if (const Status loaded = Use<Scenes>().LoadNow("Master"); !loaded)
+        return loaded.GetError();
 
     Transform& walker = FindObject("Walker")->GetTransform();
     const auto standAt = [&](float metres) {
         walker.SetPosition(Vector3(std::sin(metres / RoadRadius), 0, -std::cos(metres / RoadRadius)) * RoadRadius);
     };
     standAt(0);
-    for (float time = 0; time < 10; time += FrameTime)
+    for (float time = 0; time < SecondsToSettle; time += FrameTime)
         world.Step(FrameTime);
 
     std::vector<double> frames;
+    for (float metres = 0; metres < 2 * Pi * RoadRadius; metres += MetresPerSecond * FrameTime) {
+        standAt(metres);
+        frames.push_back(1000 * SecondsOf([&] { world.Step(FrameTime); }));
+    }
+    return frames;
+}
+
+/// Every walk does the same work in the same frame. So each frame counts with its best time, or the worst of thousands
+/// would only show what else the machine did. It is held against the quickest frame of the second before it.
+void WalkRoundTheFairground(benchmark::State& state)
+{
+    std::vector<double> best;
     for (auto _ : state) {
-        for (float metres = 0; metres < 2 * Pi * RoadRadius; metres += MetresPerSecond * FrameTime) {
-            standAt(metres);
-            frames.push_back(MillisecondsOfFrame(world));
-        }
+        const Result<std::vector<double>> frames = Walk();
+        if (!frames)
+            return state.SkipWithError(frames.Message().c_str());
+        best.resize(frames->size(), Infinity);
+        std::ranges::transform(best, *frames, best.begin(), std::ranges::min);
     }
 
-    constexpr int Window = 60;
+    constexpr int Second = 60;
     double mostAdded = 0;
-    for (auto frame = frames.begin() + Window; frame != frames.end(); ++frame)
-        mostAdded = std::max(mostAdded, *frame - *std::min_element(frame - Window, frame));
-    std::ranges::sort(frames);
-    Report(state, {{"ms added to a frame", mostAdded, 8}, {"ms a frame", frames[frames.size() / 2], 4}});
+    for (auto frame = best.begin() + Second; frame != best.end(); ++frame)
+        mostAdded = std::max(mostAdded, *frame - *std::min_element(frame - Second, frame));
+    std::ranges::sort(best);
+    Report(state, {{"ms added to a frame", mostAdded, 8}, {"ms a frame", best[best.size() / 2], 4}});
 }
-BENCHMARK(WalkRoundTheFairground)->Iterations(1);
+BENCHMARK(WalkRoundTheFairground)->Iterations(3);
 
 } // namespace

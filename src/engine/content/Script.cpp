@@ -13,10 +13,10 @@
 namespace engine {
 namespace {
 
-constexpr int InstructionsPerSlice = 40'000;
+constexpr int InstructionsPerSlice = 20'000;
 /// Several seconds' worth: a file that takes longer is taken to be stuck in a loop.
-constexpr int MostSlices = 10'000;
-constexpr std::size_t TablesPerSlice = 1'000;
+constexpr int MostSlices = 20'000;
+constexpr std::size_t TablesPerSlice = 600;
 
 /// Returns the value on top of the stack after a pause, since compiling is work that no instruction counts.
 int ReturnInNextSlice(lua_State* lua)
@@ -165,6 +165,11 @@ Script::Script(std::string name, std::string_view argument)
 {
     lua_State* state = lua_newstate(ScriptHeap::Reallocate, heap.get());
     Assert(state != nullptr, "out of memory");
+    // Left alone, the collector does a whole cycle within one slice. This has it begin later, and take small steps.
+    constexpr int PercentGrowthBeforeCycle = 400;
+    constexpr int StepMultiplier = 4;
+    lua_gc(state, LUA_GCINC, PercentGrowthBeforeCycle, StepMultiplier, 0);
+
     constexpr luaL_Reg Libraries[] = {
         {"_G", luaopen_base},   {"string", luaopen_string}, {"table", luaopen_table},
         {"math", luaopen_math}, {"utf8", luaopen_utf8},

@@ -22,7 +22,7 @@ public:
     /// Runs the whole file.
     static Result<std::shared_ptr<const Document>> Run(std::string fileName);
 
-    /// Runs on for about a millisecond, and tells whether the file has come to its end.
+    /// Runs on for about half a millisecond, and tells whether the file has come to its end.
     bool Advance();
     /// Once Advance has said so.
     const Result<std::shared_ptr<const Document>>& Outcome() const { return *outcome; }

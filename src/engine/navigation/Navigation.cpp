@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 /// A count rather than a time, so that the same tile falls into the same frame on any machine.
-constexpr int TilesPerFrame = 2;
+constexpr int TilesPerFrame = 1;
+/// More stale tiles than this are a whole new scene rather than a change during play, and are built twice as fast.
+constexpr int MostTilesOfAChange = 30;
 
 struct AuthoredCost {
     int area = 0;
@@ -92,7 +94,7 @@ void Navigation::OnNavigation()
         if (obstacle.IsActiveAndEnabled())
             posts.push_back(obstacle.follow(*mesh));
     });
-    mesh->Build(TilesPerFrame);
+    mesh->Build(mesh->StaleGroundCount() > MostTilesOfAChange ? 2 * TilesPerFrame : TilesPerFrame);
 
     walking.clear();
     members.clear();

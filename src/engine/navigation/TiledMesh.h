@@ -46,6 +46,7 @@ public:
     /// Builds the tiles around a point whose floors or walls have changed, so that new ground carries at once.
     void BuildAround(Vector3 point, float radius);
     /// Whether floors or walls are still to join or leave the mesh.
+    int StaleGroundCount() const { return static_cast<int>(staleGround.size()); }
     bool IsGroundStale() const { return !staleGround.empty(); }
     /// Grows with every tile that is built.
     int Version() const { return version; }

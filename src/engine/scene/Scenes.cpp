@@ -13,10 +13,10 @@ namespace {
 /// In the Reader's units of work, which stand for microseconds without depending on the machine.
 int BudgetOf(Pace pace)
 {
-    return pace == Pace::Gentle ? 3'000 : (pace == Pace::Brisk ? 50'000 : std::numeric_limits<int>::max());
+    return pace == Pace::Gentle ? 1'500 : (pace == Pace::Brisk ? 50'000 : std::numeric_limits<int>::max());
 }
 
-constexpr int WorkOfScriptSlice = 1'000;
+constexpr int WorkOfScriptSlice = 500;
 
 /// The scene's own file, or else the one that serves its folder.
 std::string FileOf(std::string_view sceneName)
