@@ -44,7 +44,8 @@ end
 function bubbles.button(name, iconName)
     local touch = ui.theme.touch
     local text = ui.label "Text" { at = "Right", offset = { -touch, 0 }, font = font.strong, CanvasGroup {} }
-    local icon = ui.icon { icon = iconName, at = "Right", size = false, width = touch, height = 22, color = color.accent }
+    local icon = ui.icon { icon = iconName, at = "Right", size = false,
+        width = touch, height = 22, color = color.accent }
     local iconOnly = {
         ["."] = { ["CanvasGroup.alpha"] = 1, ["Rect.size"] = { touch, touch } }, Text = { ["CanvasGroup.alpha"] = 0 },
     }

@@ -7,7 +7,8 @@ local controls = {}
 
 local function caption(options)
     return ui.label "Caption" (merge({
-        text = "", font = font.strong, fontSize = 12, minFontSize = 10, align = "Center", overflow = "Ellipsis", height = 16,
+        text = "", font = font.strong, fontSize = 12, minFontSize = 10, align = "Center",
+        overflow = "Ellipsis", height = 16,
     }, options))
 end
 
@@ -58,8 +59,8 @@ end
 -- The first image only catches the pointer, since the older panel gives it the icon as well.
 local function tile(name, control, face, icon, label)
     return ui.image(name) {
-        size = { 76, 64 }, color = color.clear, control,
-        ui.column "Face" { align = "Center", spacing = 4, padding = 4, face, icon, label },
+        size = { 82, 64 }, color = color.clear, control,
+        ui.column "Face" { margin = { 3, 0 }, align = "Center", spacing = 4, padding = 4, face, icon, label },
     }
 end
 
@@ -80,7 +81,8 @@ function controls.restraints()
         toggle, Button { onClick = Call(toggle, "ActivateNextState") },
         TriToggleColorSwitch { image = face, offColor = "#DB4F48", pendingColor = "#D48A14", onColor = "#2BA46D" },
         TriToggleSpriteSwitch {
-            image = icon, offSprite = "art/icons/unlock", pendingSprite = "art/icons/people", onSprite = "art/icons/lock",
+            image = icon, offSprite = "art/icons/unlock",
+            pendingSprite = "art/icons/people", onSprite = "art/icons/lock",
         },
     }, { face, StateColors { normal = "#EBEBEB", hovered = "#FFFFFF", pressed = "#CCCCCC" } }, icon,
         caption { term = "Restraint", color = "#FFFFFF" }))

@@ -16,7 +16,8 @@ Frame.railButton = { 68, 56 }
 
 function Frame.new(options)
     return setmetatable({
-        fairground = options.fairground, sidebar = TabController {}, statusTabs = StatusBarTabController { arrows = {} },
+        fairground = options.fairground, sidebar = TabController {},
+        statusTabs = StatusBarTabController { arrows = {} },
         tabs = {}, hints = {}, slots = {
             logic = {}, status = {}, rideStatus = {}, dropdowns = {}, topRight = {}, deck = {}, bottomRight = {},
             customize = {}, overlay = {},
@@ -102,12 +103,13 @@ function Frame:tab(spec)
     }
     if spec.hint then self:hint(button, spec.hint, "Left") end
 
-    local tab = { item = item, button = button, sheet = item.panelToOpen, order = spec.order or 50, sequence = #self.tabs }
+    local tab = { item = item, button = button, sheet = item.panelToOpen,
+        order = spec.order or 50, sequence = #self.tabs }
     self.tabs[#self.tabs + 1] = tab
     return tab
 end
 
--- The panel that takes the place of the ride's controls in the customize mode, with the options of a tab.
+-- The panel that takes the place of the sidebar in the customize mode, with the options of a tab.
 function Frame:customize(spec) return self:add("customize", sheet(spec, spec.onClose), spec.order) end
 
 local function arrowAnimator()

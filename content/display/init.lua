@@ -22,7 +22,7 @@ local function sidebar(frame)
     for i, tab in ipairs(frame:sortedTabs()) do buttons[i], sheets[i] = tab.button, tab.sheet end
     local railWidth = Frame.railButton[1] + 8
     return ui.box "Sidebar" {
-        active = #buttons > 0,
+        CanvasGroup {}, GUIModeElement { mode = "Control" },
         ui.panel "Rail" {
             at = "TopRight", margin = { margin, Frame.belowTopRow }, padding = 4, spacing = 2, radius = 14, buttons,
         },
@@ -47,24 +47,29 @@ end
 local function rideControls(frame)
     local function shown(alpha, shift)
         return {
-            ["."] = { ["CanvasGroup.alpha"] = alpha }, ["../Status bar/Buttons/Ride"] = { ["CanvasGroup.alpha"] = alpha },
+            ["."] = { ["CanvasGroup.alpha"] = alpha },
+            ["../Status bar/Buttons/Ride"] = { ["CanvasGroup.alpha"] = alpha },
             Bottom = { ["Rect.position"] = { 0, -shift } }, Sidebar = { ["Rect.position"] = { shift, 0 } },
         }
     end
     local customizing = frame:contents "customize"
     return ui.box "Ride controls" {
         frame.sidebar, CanvasGroup { alpha = 0 },
-        motions.twoWay { open = "openGui", close = "closeGui", opened = shown(1, 0), closed = shown(0, 60), seconds = 0.3 },
-        ui.box "Operating" {
-            CanvasGroup {}, GUIModeElement { mode = "Control" }, frame.foldAway,
+        motions.twoWay { open = "openGui", close = "closeGui",
+            opened = shown(1, 0), closed = shown(0, 60), seconds = 0.3 },
+        ui.box "Panels" {
+            CanvasGroup {}, frame.foldAway,
+            -- The deck shows in both modes: a ride may be running while it is painted.
             ui.box "Bottom" {
-                ui.row "Deck" { at = "BottomLeft", margin = margin, align = "BottomLeft", fill = false, frame:contents "deck" },
+                ui.row "Deck" {
+                    at = "BottomLeft", margin = margin, align = "BottomLeft", fill = false, frame:contents "deck",
+                },
             },
             sidebar(frame),
-        },
-        ui.column "Customizing" {
-            margin = { 0, Frame.belowTopRow, margin, aboveBottomRow }, align = "TopRight",
-            CanvasGroup { alpha = 0 }, GUIModeElement { mode = "Customize" }, customizing,
+            ui.column "Customizing" {
+                margin = { 0, Frame.belowTopRow, margin, aboveBottomRow }, align = "TopRight",
+                CanvasGroup { alpha = 0 }, GUIModeElement { mode = "Customize" }, customizing,
+            },
         },
         modeSwitch(frame, #customizing > 0),
         frame:contents "bottomRight",
@@ -74,7 +79,7 @@ end
 -- The options are `fairground`, and a list of `parts` in place of all.
 return function(options)
     local frame = Frame.new(options)
-    frame.foldAway = motions.flag("visible", true, {}, { Bottom = { active = false }, Sidebar = { active = false } })
+    frame.foldAway = motions.flag("visible", true, {}, { ["."] = { ["CanvasGroup.alpha"] = 0 } }, 0.2)
     for _, name in ipairs(options.parts or modules_in "display.parts") do require(name)(frame) end
     if frame.fairground then require "display.tutorial"(frame) end
 
@@ -83,7 +88,8 @@ return function(options)
     frame:run(KLT4_DebugHideUI { canvasGroups = { group } })
     return {
         ui.canvas "Display" {
-            referenceSize = { 0, 0 }, InGameGUIScaler { referenceResolution = ui.theme.referenceSize, referenceDPI = 96 },
+            referenceSize = { 0, 0 },
+            InGameGUIScaler { referenceResolution = ui.theme.referenceSize, referenceDPI = 96 },
             group, mouse, PointerRelay { onEnter = Call(mouse, "MouseGUIEnter"), onExit = Call(mouse, "MouseGUIExit") },
             controls,
             statusBar(frame),

@@ -4,7 +4,7 @@ local motions = require "display.motions"
 local ui = require "kit.ui"
 local color = ui.theme.color
 
-local controlWidth = 410
+local controlWidth = 430
 
 local function choice(options)
     local function marked(on) return { ["."] = { ["Button.marked"] = on } } end
@@ -17,12 +17,14 @@ local function row(setter, ...) return Template(ui.labelled { text = "", height 
 
 local function toggleRow()
     local setter = BoolBasedSettingSetter {}
-    setter.toggle = ui.switch { text = "", height = ui.theme.touch, onValueChanged = Call(setter, "SetMyValue"), setter }
+    setter.toggle = ui.switch { text = "", height = ui.theme.touch,
+        onValueChanged = Call(setter, "SetMyValue"), setter }
     return Template(setter.toggle)
 end
 
 local function sliderRow()
-    local setter = FloatBasedSettingSetter { feedbackText = ui.label "Share" { width = 36, align = "Right", color = color.muted } }
+    local setter = FloatBasedSettingSetter { feedbackText = ui.label "Share" { width = 36,
+        align = "Right", color = color.muted } }
     setter.slider = ui.slider { width = controlWidth - 48, onValueChanged = Call(setter, "SetMyValue") }
     return row(setter, setter.slider, setter.feedbackText)
 end
@@ -56,12 +58,13 @@ return function(onClose)
             categoriesHolder = categories, contentHolder = pages, contentTemplate = page(),
             categoryTabTemplate = choice { text = "", style = "quiet", align = "Left" },
             toggleTabTemplate = toggleRow(), sliderTabTemplate = sliderRow(), dropDownTabTemplate = dropdownRow(),
-            multiChoiceTabTemplate = levelsRow(), spacerTemplate = Template(ui.box "Gap" { height = 10 }),
-            multiChoiceInnerButtonTemplate = choice { text = "", style = "quiet", fontSize = 14, growX = 1, preferredWidth = 0 },
+            multiChoiceTabTemplate = levelsRow(), spacerTemplate = Template(ui.box "Gap" { height = 13 }),
+            multiChoiceInnerButtonTemplate = choice { text = "", style = "quiet", fontSize = 14,
+                growX = 1, preferredWidth = 0 },
         },
         ui.backdrop { Button { onClick = onClose } },
         ui.panel "Window" {
-            at = "Center", size = { 880, 586 }, padding = { 20, 14, 24, 20 }, spacing = 12, color = color.popup,
+            at = "Center", size = { 940, 630 }, padding = { 24, 18, 28, 24 }, spacing = 12, color = color.popup,
             ui.row "Header" {
                 spacing = 12, fill = false, ui.icon { icon = "settings", size = 26, color = color.accent },
                 ui.title { term = "display/settings", growX = 1 },

@@ -14,7 +14,8 @@ return function(display)
     local close = ui.button "Begin" { term = "tutorial/begin", style = "primary" }
     local intro = display:add("overlay", ui.panel "Tutorial" {
         at = "Center", width = 480, padding = 24, spacing = 14, color = color.popup, active = false,
-        ui.title { term = "tutorial/welcome", font = ui.theme.font.script, fontSize = 34, color = color.accent, align = "Center" },
+        ui.title { term = "tutorial/welcome", font = ui.theme.font.script, fontSize = 34,
+            color = color.accent, align = "Center" },
         step("walk", "tutorial/walk"), step("enter", "tutorial/enter"), step("lock", "tutorial/restraints"),
         step("sliders", "tutorial/run"), step("park", "tutorial/stop"),
         close,

@@ -11,10 +11,11 @@ local motor = MotorRideElement { valueProvider = input, fullRotationsPerMinute =
 local function rotor()
     local paint, bars = Material { smoothness = 0.7 }, DummyRestraintController {}
     local function view(name, type, position, rotation)
-        return Object(name) { position = position, rotation = rotation, RideCamera { type = type }, Camera {}, PostProcessing {} }
+        return Object(name) { position = position, rotation = rotation,
+            RideCamera { type = type }, Camera {}, PostProcessing {} }
     end
     return Object "Test rotor" {
-        position = { 0, 0, -9 }, ride, RideCommandExecuter {}, RideCameraChange {}, RideSecurityManager {},
+        position = { 0, 0, -12 }, ride, RideCommandExecuter {}, RideCameraChange {}, RideSecurityManager {},
         MotorenGUIDataProvider { motorRideElements = { motor }, zeroableRideElements = { motor } },
         LeftRightButtonDataProvider { rideElementToSteer = motor },
         Object "Restraints" { ConstrainedSecurityMechanism { securityMechanism = bars }, bars },
@@ -26,7 +27,7 @@ local function rotor()
                 Box { size = { 0.3, 0.3, 3 }, bevel = 0.08, position = { 0, 1.6, 0 }, color = "#148C96" },
             } },
         },
-        view("Front", "Orbit", { 0, 2.5, -8 }, { 4, 0, 0 }), view("Above", "Static", { 0, 8, -2 }, { 72, 0, 0 }),
+        view("Front", "Orbit", { 5, 3, -5 }, { 14, -45, 0 }), view("Above", "Static", { 0, 8, -2 }, { 72, 0, 0 }),
     }
 end
 
@@ -49,10 +50,12 @@ local function ridePanel()
         CameraSelectionGUI { targetContainer = numbers, camChangeButton = "OperatorPanelCamera",
             elementTemplate = Template(ui.row {
                 Toggle { group = chosen }, ui.divider "Trennstrich" { vertical = true },
-                ui.image "Button" { size = 44, radius = 10, StateColors { normal = color.well, lit = color.accentPressed },
+                ui.image "Button" { size = 44, radius = 10,
+                    StateColors { normal = color.well, lit = color.accentPressed },
                     ui.label "Cam Num" { align = "Center" } },
             }) },
-        ui.button "Operate rotor" { text = "Operate the rotor", style = "primary", onClick = Call(switcher, "switchride", ride) },
+        ui.button "Operate rotor" { text = "Operate the rotor", style = "primary",
+            onClick = Call(switcher, "switchride", ride) },
         ui.row { fill = false, motors, security },
         ui.row { steer("Steer left", "left", "leftPushed"), steer("Steer right", "right", "rightPushed") },
         ui.caption { text = "Backspace holds the rotor at zero.", TmpMotorTurndownGUI {} },
@@ -62,10 +65,11 @@ end
 
 local function slidingTab()
     local tab = SidebarTabItem {}
-    local button = ui.button "Slide" { text = "Sliding tab", at = "Top", stretch = "width", onClick = Call(tab, "Toggle"),
+    local button = ui.button "Slide" { text = "Sliding tab", at = "Top", stretch = "width",
+        onClick = Call(tab, "Toggle"),
         motions.twoWay { open = "closebutton", close = "openbutton",
             opened = { ["."] = { ["Button.marked"] = true } }, closed = { ["."] = { ["Button.marked"] = false } } } }
-    local panel = ui.box "Sliding panel" { at = "Top", stretch = "width", height = 84, CanvasGroup { alpha = 0 },
+    local panel = ui.box "Sliding panel" { at = "Top", stretch = "width", height = 96, CanvasGroup { alpha = 0 },
         ui.caption { text = "The entry grows, and then this appears.", align = "BottomLeft", margin = 8 } }
     local entry = ui.box { minHeight = ui.theme.touch, tab, button, panel }
     tab.buttonToMove, tab.buttonLayoutElement, tab.panelToOpen, tab.canvasGroup = button, entry, panel, panel

@@ -66,7 +66,8 @@ local rides = page("Ride switcher", {
 })
 
 local function tab(name, target)
-    return { name = "Show " .. name, text = name, isOn = name == "Widgets", onValueChanged = Call(target, "SetActive") }
+    return { name = "Show " .. name, text = name, isOn = name == "Widgets", preferredWidth = -1,
+        onValueChanged = Call(target, "SetActive") }
 end
 local tabs = ui.canvas "Tool tabs" {
     ui.panel {

@@ -103,9 +103,9 @@ TEST_F(ShellTest, AModeAnswersAtOnceAndItsObjectFollowsAFrameLater)
     Get<ui::Toggle>("Modes/Operate").SetOn(false);
     Get<ui::Toggle>("Modes/Customize").SetOn(true);
     EXPECT_TRUE(Get<ui::CanvasGroup>("Customizing").IsInteractable() && !Get("Customizing").IsActive());
-    EXPECT_EQ(Get<ui::CanvasGroup>("Operating").Alpha(), 0);
+    EXPECT_EQ(Get<ui::CanvasGroup>("Sidebar").Alpha(), 0);
     Step();
-    EXPECT_TRUE(Get("Customizing").IsActive() && !Get("Operating").IsActive());
+    EXPECT_TRUE(Get("Customizing").IsActive() && !Get("Sidebar").IsActive());
 }
 
 TEST_F(ShellTest, OnlyTheWholeChordHidesTheDisplay)

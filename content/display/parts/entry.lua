@@ -6,7 +6,8 @@ local merge = require("kit.ui.node").merge
 
 -- The bubbles stand at a target's pivot when that lies on its left edge.
 local width, margin = 92, ui.theme.margin
-local corner = { at = "BottomRight", pivot = { 0, 0.5 }, offset = { -margin - width, margin + 32 }, width = width, stacked = true }
+local corner = { at = "BottomRight", pivot = { 0, 0.5 }, offset = { -margin - width, margin + 32 },
+    width = width, stacked = true }
 
 local function enterAnimator()
     local function faded(alpha) return motions.pose { ["."] = { ["CanvasGroup.alpha"] = alpha } } end
@@ -30,10 +31,12 @@ return function(display)
 
     local status = StatusBarActivation { targetButton = target, TabController = display.statusTabs }
     status.activatorButton = ui.button "Enter" (merge(corner, {
-        icon = "enter", term = "display/operate", style = "primary", radius = 16, onClick = Call(status, "activateStatusBar"),
+        icon = "enter", term = "display/operate", style = "primary", radius = 16,
+        onClick = Call(status, "activateStatusBar"),
     }))
     status.animatorButton = ui.box "Offer" { CanvasGroup { alpha = 0 }, enterAnimator(), status.activatorButton }
     status.textTooltip = bubbles.text("Enter bubble", TooltipHandler {}, { -ui.theme.gap, 0 })
     status.iconTooltip = bubbles.button("Leave", "leave")
-    display:add("overlay", ui.box "Ride entry" { status, status.animatorButton, status.textTooltip, status.iconTooltip }, 0)
+    display:add("overlay",
+        ui.box "Ride entry" { status, status.animatorButton, status.textTooltip, status.iconTooltip }, 0)
 end

@@ -6,7 +6,7 @@ return function(display)
     local panel = display:run(KLT4_LightControls {})
     local controls = lightpanel.controls(panel)
     display:tab {
-        name = "Lights", icon = "spotlight", term = "lights/tab", order = 10,
+        name = "Lights", icon = "spotlight", term = "lights/tab", order = 10, hint = "tutorial/lights",
         ui.column {
             spacing = 2,
             controls.colors, controls.intensity, ui.divider {},

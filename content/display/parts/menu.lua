@@ -8,6 +8,7 @@ return function(display)
     display:add("overlay", object, 80)
     display:add("topRight", widgets.points {}, 80)
     display:add("topRight", ui.button "Menu" {
-        icon = "menu", style = "floating", radius = 22, onClick = Call(menu, display.fairground and "TogglePause" or "Toggle"),
+        icon = "menu", style = "floating", radius = 22,
+        onClick = Call(menu, display.fairground and "TogglePause" or "Toggle"),
     }, 90)
 end

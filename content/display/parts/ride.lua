@@ -19,18 +19,20 @@ return function(display)
     display:run(KLT4_EngineControls {
         targetPanel = levers, motorTemplate = controls.lever(), tmpZeroTemplate = controls.holdButton(),
         supportsDiscreteValueSliders = true, hubIconSprite = "art/icons/lift", programIconSprite = "art/icons/shuffle",
-        jumpHeightIconSprite = "art/icons/jump", jumpSpeedIconSprite = "art/icons/gauge", angleSprite = "art/icons/angle",
+        jumpHeightIconSprite = "art/icons/jump", jumpSpeedIconSprite = "art/icons/gauge",
+        angleSprite = "art/icons/angle",
     })
 
-    local security, switches = ui.row "Security" {}, ui.row "Switches" { spacing = 6 }
+    local security, switches = ui.row "Security" {}, ui.row "Switches" { spacing = 0 }
     display:add("deck", ui.panel "Switch panel" {
-        layout = "row", padding = 8, spacing = 6, security, switches, hintLine(display),
+        layout = "row", padding = { 5, 8 }, spacing = 0, security, switches, hintLine(display),
     }, 20)
     display:run(KLT4_SecurityControls { targetPanel = security, securityToggleTemplate = controls.restraints() })
 
     -- Only the fairground has other rides for the visitors to go to, so only there can a ride be closed to them.
     local toggles = display:run(display.fairground
-        and ControllsTabGeneratorBottom { bottomToggleTemplate = controls.switch "Selected", openIcon = "art/icons/ticket" }
+        and ControllsTabGeneratorBottom { bottomToggleTemplate = controls.switch "Selected",
+            openIcon = "art/icons/ticket" }
         or KLT4_ToggleControls { bottomToggleTemplate = controls.switch "Icon" })
     toggles.targetPanel = switches
     toggles.breakIcon, toggles.hubIcon = "art/icons/brake", "art/icons/lift"

@@ -6,8 +6,10 @@ return function(display)
     local label = ui.heading { term = "Time" }
     local low = ui.caption "Low" { term = "0h", width = 26 }
     local high = ui.caption "High" { term = "24h", width = 32, align = "Right" }
-    local slow = ui.button "Slow motion" { icon = "slow-motion", term = "display/slow_motion", growX = 1, preferredWidth = 0 }
-    local fast = ui.button "Fast forward" { icon = "fast-forward", term = "display/fast_forward", growX = 1, preferredWidth = 0 }
+    local slow = ui.button "Slow motion" { icon = "slow-motion", term = "display/slow_motion",
+        growX = 1, preferredWidth = 0 }
+    local fast = ui.button "Fast forward" { icon = "fast-forward", term = "display/fast_forward",
+        growX = 1, preferredWidth = 0 }
 
     local clock = display.fairground
         and StatusBarTimeHandler {
@@ -15,11 +17,13 @@ return function(display)
         }
         or KLT4_TimeOfDayUI { timeSlider = slider }
     local automatic = display.fairground
-        and ui.switch "Automatic time" { term = "display/run_clock", onValueChanged = Call(clock, "toggleAutomaticTime") }
+        and ui.switch "Automatic time" { term = "display/run_clock",
+            onValueChanged = Call(clock, "toggleAutomaticTime") }
 
     local button = display:dropdown {
         name = "Clock", icon = "clock", text = "--:--", width = 340,
-        ui.column { spacing = 0, padding = { 4, 2, 4, 0 }, label, ui.row { spacing = 4, low, slider, high }, automatic },
+        ui.column { spacing = 0, padding = { 4, 2, 4, 0 },
+            label, ui.row { spacing = 4, low, slider, high }, automatic },
         ui.row { slow, fast },
     }
     -- As wide as the widest time, so that the status bar holds still.
