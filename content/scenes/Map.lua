@@ -11,9 +11,11 @@ return {
     list.map(plots.taken, function(plot)
         return Object(plot.design.name) { position = plot.at, rotation = plot.turn, proxy(plot.design) }
     end),
-    Object "Sun" { rotation = { 50, 135, 0 }, Light { type = "Sun", color = "#fff3df" }, Atmosphere { hazeDistance = 0 } },
+    Object "Sun" { rotation = { 50, 135, 0 }, Light { type = "Sun", color = "#fff3df" },
+        Atmosphere { hazeDistance = 0 } },
     Object "Camera" {
         position = { map.offset[1] + half, height, map.offset[2] + half }, rotation = { 90, 0, 0 }, PostProcessing {},
-        Camera { fieldOfView = 2 * math.deg(math.atan(half, height)), nearPlane = height - 100, farPlane = height + 10 },
+        Camera { fieldOfView = 2 * math.deg(math.atan(half, height)),
+            nearPlane = height - 100, farPlane = height + 10 },
     },
 }

@@ -39,6 +39,7 @@ TEST(Fairground, ThePlayerWalksToOneRideTeleportsToAnotherAndReturnsThere)
 {
     GameDriver game({.scene = "MainMenu Loader"});
     ASSERT_NO_FATAL_FAILURE(EnterFairground(game));
+    game.Click("Let's go");
     EXPECT_FALSE(game.CanReach("Offer/Enter"));
 
     // In at the gate, and left along the near side of the road.

@@ -1,5 +1,5 @@
--- A last fitting for a ride that is mostly seen from afar: beyond some distance its parts give way to coarse ones without
--- shadows, which still move, and all that other fittings have added is left out, but for bulbs and letters.
+-- A last fitting for a ride that is mostly seen from afar: beyond some distance its parts give way to coarse ones
+-- without shadows, which still move. The meshes that other fittings have added are then left out.
 local Selection = require "kit.park.selection"
 local prop = require "kit.park.prop"
 

@@ -61,11 +61,12 @@ end
 -- The name on each sign, in flat letters.
 local function lettering(ride)
     return list.map(ride:mountsFor "lettering", function(mount)
-        local at, right, ahead = table.unpack(inRideSpace(ride, mount.object, { { 0, 0, -0.1 }, { 1, 0, -0.1 }, { 0, 0, 1 } }))
+        local at, ahead = table.unpack(inRideSpace(ride, mount.object, { { 0, 0, -0.1 }, { 0, 0, 0.9 } }))
+        local scale = vector.distance(at, ahead)
         local text = WorldText { font = "fonts/Lobster", text = ride.name, fontSize = 9 * mount.size[2],
             maxWidth = mount.size[1], castShadows = false, material = Material { shader = "Unlit", color = "#fff3d0" } }
-        return Object "Name" { position = at, rotation = vector.aim(at, ahead), scale = vector.distance(at, right),
-            text, LodGroup { size = 1, prop.level(70 / vector.distance(at, right), { text }) } }
+        return Object "Name" { position = at, rotation = vector.aim(at, ahead), scale = scale,
+            text, LodGroup { size = 1, prop.level(110 / scale, { text }) } }
     end)
 end
 
@@ -82,7 +83,10 @@ end
 local function stage(ride)
     local main, deck = ride.design.palette[1], ride.deck
     local function rim(share, lift)
-        return list.map(deck.plan, function(p) return { p[1] * share, deck.heightAt(vector.scale(p, share)) * lift, p[3] * share } end)
+        return list.map(deck.plan, function(corner)
+            local point = vector.scale(corner, share)
+            return { point[1], deck.heightAt(point) * lift, point[3] }
+        end)
     end
     local function hut(record)
         local function ring(profile, color) return Lathe { profile = profile, sides = 6, color = color } end

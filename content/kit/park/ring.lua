@@ -34,7 +34,8 @@ for i = 1, 12 do
     end
     site:bin(polar(outer - 0.8, bearing))
     site:mark("spawn", { at = polar(outer + 8, bearing) })
-    site:put(i % 2 == 0 and furniture.caravan or furniture.wagon, polar(outer + 17, bearing - 1.6), bearing + 80 + i * 2)
+    site:put(i % 2 == 0 and furniture.caravan or furniture.wagon, polar(outer + 17, bearing - 1.6),
+        bearing + 80 + i * 2)
     site:tree(polar(outer + 12, bearing + 2.2))
     site:tree(polar(outer + 27, bearing))
 end
@@ -64,7 +65,9 @@ for _, plot in ipairs(plots.taken) do site:put(furniture.rideGlow, plot.at, plot
 -- Garlands cross the road, and strings of bulbs run along above the stalls.
 for i, post in ipairs(outerPosts) do
     for k, other in ipairs(innerPosts) do
-        if vector.distance(post, other) < 16 then site:garland((i + k) % 3 == 0 and "festoon" or "bunting", post, other) end
+        if vector.distance(post, other) < 16 then
+            site:garland((i + k) % 3 == 0 and "festoon" or "bunting", post, other)
+        end
     end
     if i % 2 == 0 then site:garland("festoon", outerPosts[i - 1], post) end
 end
@@ -89,19 +92,22 @@ local function turned(outline, bearing)
     end)
 end
 
+-- A northern plot's paving from the road's `edge`, outwards or (-1) inwards. It widens behind the stalls.
+local function court(edge, way)
+    local neck, shoulder, back = edge + way * 4.5, edge + way * 7.5, edge + way * (plots.setback + 12)
+    return { { -9, neck }, { -14, shoulder }, { -14, back }, { 14, back }, { 14, shoulder }, { 9, neck } }
+end
+
 local function paving()
-    local back = outer + plots.setback + 12
-    local court = { { -9, outer + 4 }, { -14, outer + 7 }, { -14, back }, { 14, back }, { 14, outer + 7 }, { 9, outer + 4 } }
     local way = { { -6.4, outer + 1 }, { -6.4, fence + 32 }, { 6.4, fence + 32 }, { 6.4, outer + 1 } }
     return list.join(table.unpack(list.times(12, function(i)
-        return turned(list.join(i == 6 and way or court, arc(outer, 7.6, 22.4)), i * 30)
+        return turned(list.join(i == 6 and way or court(outer, 1), arc(outer, 7.6, 22.4)), i * 30)
     end)))
 end
 
 local function lawn(i)
-    local back = inner - plots.setback - 12
-    local court = { { -9, inner - 5 }, { -14, inner - 8 }, { -14, back }, { 14, back }, { 14, inner - 8 }, { 9, inner - 5 } }
-    return turned(list.join(arc(inner, -32.9, -9.3), court, arc(inner, 9.3, 32.9), arc(centre, 26.4, -26.4)), i * 72)
+    return turned(list.join(arc(inner, -32.9, -9.3), court(inner, -1), arc(inner, 9.3, 32.9), arc(centre, 26.4, -26.4)),
+        i * 72)
 end
 
 local ring = { site = site, entrance = { 0, 0, gate - 18 } }

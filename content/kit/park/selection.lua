@@ -20,7 +20,9 @@ local function largest(scale)
 end
 
 -- `repaint(shape, material)` may change each shape's slot and colour.
-function Selection.new(ride, repaint) return setmetatable({ ride = ride, repaint = repaint, waiting = {} }, Selection) end
+function Selection.new(ride, repaint)
+    return setmetatable({ ride = ride, repaint = repaint, waiting = {} }, Selection)
+end
 
 -- Enters the shapes of one of the ride's parts. Returns an empty copy of its mesh, which `admit` fills, and the
 -- materials by slot.

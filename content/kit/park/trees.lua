@@ -28,8 +28,8 @@ end
 local function tiers(count, sides)
     return list.times(count, function(i)
         local share = (i - 1) / count
-        return turned({ { 2.7 - 2 * share, 1.5 + 8 * share }, { 0, math.min(11, 2.5 + 8 * share + 11 / count) } }, sides,
-            i % 2 == 0 and "#37774c" or "#2d6843")
+        return turned({ { 2.7 - 2 * share, 1.5 + 8 * share }, { 0, math.min(11, 2.5 + 8 * share + 11 / count) } },
+            sides, i % 2 == 0 and "#37774c" or "#2d6843")
     end)
 end
 

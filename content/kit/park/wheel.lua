@@ -44,7 +44,8 @@ end
 
 local function cabin(color)
     return prop.renderers({
-        paint = "lit " .. color, bar({ { 0, 0, -1.3 }, { 0, 0, 1.3 } }, 0.08), bar({ { 0, 0, 0 }, { 0, -2.2, 0 } }, 0.08),
+        paint = "lit " .. color,
+        bar({ { 0, 0, -1.3 }, { 0, 0, 1.3 } }, 0.08), bar({ { 0, 0, 0 }, { 0, -2.2, 0 } }, 0.08),
         shapes.lathe { profile = { { 0, -0.75 }, { 1.15, -0.75 }, { 0, -0.15 } }, sides = 6 },
         shapes.lathe { profile = { { 0, -2.5 }, { 0.8, -2.5 }, { 1.1, -1.7 }, { 0, -1.9 } }, sides = 6 },
     }, false)
