@@ -20,7 +20,8 @@ namespace {
 /// Headless frames do not wait for the clock, so the fixed waits count only for the work that is done in them.
 class Session {
 public:
-    Session()
+    /// With `draws`, each arrival ends with a picture, which pays for the shaders and the uploads.
+    explicit Session(bool draws) : draws(draws)
     {
         auto started = Application::Start({.seed = 1, .headless = true}, [](World& world) {
             RegisterAllClasses(Use<ClassRegistry>());
@@ -45,16 +46,16 @@ public:
     }
 
 private:
-    /// Ends with a picture, which pays for the shaders and the uploads.
     void arriveAt(std::string_view scene)
     {
         for (int frame = 0; !Use<Scenes>().IsLoaded(scene) || FullLoader::Instance().IsBusy(); ++frame) {
             Assert(frame < 60 * Application::FramesPerSecond, "a scene does not load");
             application->Step();
         }
-        Assert(static_cast<bool>(application->Capture()), "nothing can be drawn");
+        Assert(!draws || application->Capture(), "nothing can be drawn");
     }
 
+    bool draws;
     const LogSink quiet{[](LogLevel, std::string_view) {}};
     std::unique_ptr<Application> application;
 };
@@ -71,16 +72,17 @@ void FromLaunchToARide(benchmark::State& state)
     double toRide = 0;
     for (auto _ : state) {
         std::optional<Session> session;
-        toMenu = SecondsOf([&] { session.emplace(); });
+        toMenu = SecondsOf([&] { session.emplace(true); });
         toRide = SecondsOf([&] { session->GoToRide(); });
     }
     Report(state, {{"s to the menu", toMenu, 2}, {"s from a ticket to its ride", toRide, 3}});
 }
 BENCHMARK(FromLaunchToARide)->Iterations(1);
 
-void TripsBetweenMenuAndRide(benchmark::State& state)
+/// A software driver shares the heap, and enlarges its pools by 10 MB and more at a time. Undrawn, it is our memory alone.
+void TripsBetweenMenuAndRide(benchmark::State& state, bool draws)
 {
-    Session session;
+    Session session(draws);
     const auto trip = [&] {
         session.GoToRide();
         session.GoToMenu();
@@ -94,6 +96,7 @@ void TripsBetweenMenuAndRide(benchmark::State& state)
     state.counters["MB"] = before / 1e6;
     Report(state, {{"% more memory", 100 * (BytesInUse() / before - 1), 2}});
 }
-BENCHMARK(TripsBetweenMenuAndRide)->Iterations(20);
+BENCHMARK_CAPTURE(TripsBetweenMenuAndRide, Undrawn, false)->Iterations(20);
+BENCHMARK_CAPTURE(TripsBetweenMenuAndRide, Drawn, true)->Iterations(20);
 
 } // namespace

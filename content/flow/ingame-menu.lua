@@ -7,9 +7,10 @@ return function(settingsScreen)
     local menu = KLT4_InGameMenu {}
     local toggle = Call(menu, "Toggle")
     -- The ride is gone before the loading screen is up. This hides the display that is left, and keeps clicks from it.
-    local curtain = ui.image "Curtain" { active = false, color = emblem.night, ObjectSwitch {}, Canvas { sortOrder = 900 } }
+    local curtain = ui.image "Curtain" { active = false, color = emblem.night, ObjectSwitch {},
+        Canvas { sortOrder = 900 } }
     menu.menuTransform = ui.panel "Menu panel" {
-        at = "TopRight", width = 250, margin = { ui.theme.margin, 68 }, padding = 12, color = ui.theme.color.popup,
+        at = "TopRight", width = 250, margin = { 104, 68 }, padding = 12, color = ui.theme.color.popup,
         ui.button "Resume" { icon = "play", term = "menu/resume", align = "Left", style = "primary", onClick = toggle },
         ui.button "Settings" { icon = "settings", term = "menu/settings", align = "Left",
             onClick = { toggle, Call(menu, "OpenSettingsMenu") } },

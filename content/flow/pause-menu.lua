@@ -49,7 +49,8 @@ local function animator()
             Screen = { ["CanvasGroup.alpha"] = alpha } } }
     end
     return Animator { realTime = true, graph = AnimationGraph {
-        triggers = { "pauseOpen", "pauseClose" }, start = "Closed", states = { Closed = pose(0, 0.94), Open = pose(1, 1) },
+        triggers = { "pauseOpen", "pauseClose" }, start = "Closed",
+        states = { Closed = pose(0, 0.94), Open = pose(1, 1) },
         transitions = {
             { to = "Open", when = "pauseOpen", duration = 0.2 },
             { to = "Closed", when = "pauseClose", duration = 0.15 },
@@ -64,7 +65,7 @@ return function(settingsScreen)
     local settings = widgets.settings(settingsScreen)
 
     local function tabButton(name, icon, term, tab)
-        return ui.toggle(name) { icon = icon, term = term, group = group, style = "quiet", width = 150,
+        return ui.toggle(name) { icon = icon, term = term, group = group, style = "quiet", width = 168,
             onValueChanged = Call(tabs, "OpenTab", tab) }
     end
     menu.defaultTabButton = tabButton("Rides", "ride", "menu/rides", rides)
@@ -77,9 +78,11 @@ return function(settingsScreen)
                 at = "Center", size = { mapSize + 40, 630 }, padding = 20, spacing = 14, color = ui.theme.color.popup,
                 ui.row "Header" {
                     fill = false, group,
-                    ui.well { layout = "row", spacing = 2, menu.defaultTabButton, tabButton("Map", "map", "menu/map", plan) },
+                    ui.well { layout = "row", spacing = 2,
+                        menu.defaultTabButton, tabButton("Map", "map", "menu/map", plan) },
                     ui.spacer { growY = 0 },
-                    ui.button "Settings" { icon = "settings", term = "menu/settings", onClick = widgets.switch(settings, true) },
+                    ui.button "Settings" { icon = "settings", term = "menu/settings",
+                        onClick = widgets.switch(settings, true) },
                     ui.button "Main menu" { icon = "home", term = "menu/main", onClick = Call(menu, "GoToMainMenu") },
                     ui.button "Resume" { icon = "play", term = "menu/resume", style = "primary", onClick = toggle },
                 },

@@ -5,13 +5,11 @@ local color = ui.theme.color
 
 local widgets = {}
 
-function widgets.closeButton(onClick) return ui.button "Close" { icon = "close", style = "quiet", onClick = onClick } end
-
-function widgets.header(icon, term, onClose)
+local function header(icon, term, onClose)
     return ui.row "Header" {
         spacing = 12, fill = false,
         ui.icon { icon = icon, size = 26, color = color.accent }, ui.title { term = term, growX = 1 },
-        widgets.closeButton(onClose),
+        ui.button "Close" { icon = "close", style = "quiet", onClick = onClose },
     }
 end
 
@@ -23,7 +21,7 @@ function widgets.window(name, options)
     local window = ui.box(name) { active = false, ObjectSwitch {} }
     local close = widgets.switch(window, false)
     local panel = list.merge({ at = "Center", padding = 20, spacing = 12, color = color.popup }, options)
-    table.insert(panel, 1, widgets.header(options.icon, options.term, close))
+    table.insert(panel, 1, header(options.icon, options.term, close))
     panel.icon, panel.term = nil, nil
     window:add(ui.backdrop { Button { onClick = close } }, ui.panel "Window" (panel))
     return window

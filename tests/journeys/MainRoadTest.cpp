@@ -41,12 +41,16 @@ TEST(MainRoadTest, FromTheIntroToTwoRidesAndAfterARestartTheLastOneComesFirst)
     EXPECT_EQ(OperatedRide(), "Starfall");
     EXPECT_NE(Camera::Main(), nullptr);
 
-    game.Click("Menu");
-    game.Wait(0.6f);
-    game.Click("Menu panel/Settings");
-    game.Wait(0.6f);
-    game.Click("Settings window/Close");
-    game.Wait(0.6f);
+    for (int visit = 0; visit < 2; ++visit) {
+        game.Click("Menu");
+        game.Wait(0.6f);
+        game.Click("Menu panel/Settings");
+        game.Wait(0.6f);
+        EXPECT_NE(game.Shows("Resolution"), game.Shows("Language")) << "one page at a time";
+        game.Click("Settings window/Game");
+        game.Click("Settings window/Close");
+        game.Wait(0.6f);
+    }
     game.Click("Menu");
     game.Wait(0.6f);
     game.Click("Menu panel/Main menu");

@@ -2,6 +2,8 @@
 // content/previews/. Without names it renders the rides that have no pictures in the folder yet.
 
 #include "app/Register.h"
+#include "effects/lights/ISpotlightsController.h"
+#include "engine/particles/LineRenderer.h"
 #include "engine/content/ClassRegistry.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/render/Camera.h"
@@ -72,6 +74,18 @@ void Aim(Camera& camera, const Shot& shot)
     camera.GetTransform().LookAt(target);
 }
 
+void Illuminate(const Shot& shot)
+{
+    Use<Environment>().sky->SetFloat("_Blend", shot.night);
+    if (auto* floodlights = FindLoaded<ISpotlightsController>())
+        floodlights->SetColors({Color::White});
+    for (Light* lamp : FindLoaded<rides::Ride>()->FindAllInChildren<Light>())
+        lamp->SetEnabled(shot.night > 0);
+    // A fan of lasers would hide the ride.
+    for (LineRenderer* ray : FindAllLoaded<LineRenderer>())
+        ray->SetEnabled(false);
+}
+
 Status Render(const std::filesystem::path& folder, const std::string& ride)
 {
     const auto prepare = [&](World& world) {
@@ -93,9 +107,7 @@ Status Render(const std::filesystem::path& folder, const std::string& ride)
         program->StartAutomatic();
     for (int number = 1; const Shot& shot : Shots) {
         runFor(shot.seconds);
-        Use<Environment>().sky->SetFloat("_Blend", shot.night);
-        for (Light* lamp : FindLoaded<rides::Ride>()->FindAllInChildren<Light>())
-            lamp->SetEnabled(shot.night > 0);
+        Illuminate(shot);
         Aim(*FindObject("Portrait camera")->FindComponent<Camera>(), shot);
         const Result<Screenshot> picture = application.Capture();
         if (!picture)

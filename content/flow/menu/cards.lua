@@ -14,7 +14,8 @@ local function card()
     local contents = ui.box "Contents" { background }
     local ride = RideCard { contents = contents, nameField = name, imageField = picture, maskImageField = frame,
         backgroundField = background, cardColor = "#fff1d6", textToColor = { name }, tweenDuration = 0.6 }
-    return Template(ui.box "Ride card" { preferredWidth = 216, ride, Button { onClick = Call(ride, "GoToRide") }, contents })
+    return Template(ui.box "Ride card" { preferredWidth = 216, ride, contents,
+        Button { onClick = Call(ride, "GoToRide") } })
 end
 
 return function()

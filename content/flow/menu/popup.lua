@@ -31,8 +31,8 @@ panel.window = ui.panel "Window" {
     at = "Center", width = 736, spacing = 16, color = ui.theme.color.popup, radius = 22, CanvasGroup { alpha = 0 },
     pictures,
     ui.row { spacing = 20, fill = false, panel.ticket, play },
-    ui.button "Close" { icon = "close", style = "floating", radius = 22, ignoreLayout = true, at = "TopRight", margin = 26,
-        onClick = close },
+    ui.button "Close" { icon = "close", style = "floating", radius = 22, ignoreLayout = true, at = "TopRight",
+        margin = 26, onClick = close },
 }
 panel.canvasGroup = panel.window
 

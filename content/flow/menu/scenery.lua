@@ -1,5 +1,4 @@
 -- What lies behind the main menu: the square at dusk, a ride that runs by itself, and the camera that circles it.
-local list = require "kit.list"
 local rides = require "kit.rides"
 
 -- In place of operator and interlocks: every element gets a steady value.
@@ -8,13 +7,23 @@ local function keepRunning(ride)
         control.input._inputValue = control.type == "ANGLE" and 0.7 or 0.9
         control.element.valueProvider = control.input
     end
-    for _, mount in ipairs(list.join(ride:mountsFor "lantern", ride:mountsFor "floodlight")) do
-        mount.light.enabled = true
+end
+
+-- The ride's own floodlights begin switched off.
+local function lightUp(ride)
+    for _, mount in ipairs(ride:mountsFor "lantern") do mount.light.enabled = true end
+    for _, mount in ipairs(ride:mountsFor "floodlight") do
+        mount.object:add(Object "Glow" { position = { 0, 0, 0.1 },
+            Light { type = "Spot", color = "#fff0d8", range = 30, spotAngle = 85 } })
     end
 end
 
-local ride = rides.place("dandelion", { fittings = { require "kit.fittings.identity", require "kit.fittings.bulbs",
-    require "kit.fittings.lamps", require "kit.fittings.lettering", keepRunning } })
+local function withoutLasers(ride) ride.mounts.laser = {} end
+
+local function fitting(name) return require("kit.fittings." .. name) end
+
+local ride = rides.place("dandelion", { fittings = { withoutLasers, fitting "identity", fitting "bulbs",
+    fitting "lamps", fitting "effects", fitting "lettering", keepRunning, lightUp } })
 
 -- Each move goes from one { bearing, distance, height, pitch } to another. The camera looks past the ride's left,
 -- which leaves room for the buttons.

@@ -42,7 +42,8 @@ end
 return ui.canvas "Main menu" {
     switcher, vr, LevelLoadForButton {},
     ui.image "Shade" { sprite = "art/menu/shade", blocksPointer = false },
-    ui.image "Logo" { sprite = "art/menu/logo", mode = "Fit", at = "TopLeft", size = { 390, 140 }, margin = { 20, 18 } },
+    ui.image "Logo" { sprite = "art/menu/logo", mode = "Fit", at = "TopLeft", size = { 390, 140 },
+        margin = { 20, 18 } },
     ui.label "Motto" { term = "menu/motto", font = font.strong, fontSize = 17, shadow = true, at = "TopLeft",
         margin = { edge + 4, 158 } },
     ui.column "Ways" {
@@ -60,7 +61,8 @@ return ui.canvas "Main menu" {
     },
     ui.row "Carousel heading" {
         at = "Bottom", stretch = "width", height = 44, margin = { edge, 196 },
-        ui.label { term = "menu/choose", font = font.poster, fontSize = 30, letterSpacing = 0.04, shadow = true, growX = 1 },
+        ui.label { term = "menu/choose", font = font.poster, fontSize = 30, letterSpacing = 0.04, shadow = true,
+            growX = 1 },
         small("My rides", "previous", "menu/my_rides", Call(cards, "HandleMyRidesPressed")),
     },
     carousel, cards,

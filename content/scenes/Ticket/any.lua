@@ -3,6 +3,6 @@ local root, ride = require("kit.rides").place(...)
 
 return {
     root,
-    Object "Ticket" { IsolatedRideTestMode {}, SecondRideBlacklist { blacklistedIds = { ride.id } } },
+    Object "Ticket" { IsolatedRideTestMode {}, SecondRideBlacklist { _blacklistedIds = { ride.id } } },
     Object "Game speed" { TimeFactorizing {} },
 }

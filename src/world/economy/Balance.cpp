@@ -9,15 +9,15 @@ namespace SaveFactory = VLM::Pelmo::SaveFactory;
 
 void AbstractBalance::SetAmount(float value)
 {
-    amount = value;
-    saveBalanceImpl(amount);
-    OnBalanceChanged.Raise(amount);
+    _amount = value;
+    saveBalanceImpl(_amount);
+    OnBalanceChanged.Raise(_amount);
 }
 
 void AbstractBalance::AddEarnings(float earnings)
 {
-    SetAmount(amount + earnings);
-    saveBalanceImpl(amount);
+    SetAmount(_amount + earnings);
+    saveBalanceImpl(_amount);
 }
 
 PointsBalance& PointsBalance::Instance()

@@ -5,11 +5,11 @@
 /// An amount that is read as the component wakes, and stored at every change.
 class AbstractBalance : public engine::Component {
 public:
-    float Amount() const { return amount; }
+    float Amount() const { return _amount; }
     void SetAmount(float value);
     /// A negative amount subtracts.
     void AddEarnings(float earnings);
-    bool HasSufficientFundsFor(float amountToSpend) const { return amountToSpend <= amount; }
+    bool HasSufficientFundsFor(float amountToSpend) const { return amountToSpend <= _amount; }
 
     /// With the new amount.
     engine::Event<float> OnBalanceChanged;
@@ -26,7 +26,7 @@ protected:
     std::string balanceKey() const { return "balance_" + balanceName(); }
 
 private:
-    float amount = 0;
+    float _amount = 0;
 };
 
 /// The player's points, kept encrypted in the save file.

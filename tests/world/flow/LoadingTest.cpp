@@ -92,7 +92,7 @@ TEST_F(LoadingTest, TheSecondRideIsNeverABlacklistedOne)
         Load(R"(
             local function spec(id) return { sceneName = "Next/" .. id, id = id } end
             return { Object "Ground" {
-                SecondRideBlacklist { blacklistedIds = { "a", "c" } },
+                SecondRideBlacklist { _blacklistedIds = { "a", "c" } },
                 LoadSecondRide { secondRideSpecs = { spec "a", spec "b", spec "c" } },
                 LoadSecondRide { secondRideSpecs = { spec "a" } },
             } })");

@@ -104,19 +104,19 @@ void SaveAndApplyLastPlayerPosition::OnWake()
 void SaveAndApplyLastPlayerPosition::readPose()
 {
     const ExtendedPrefs exPref(SaveFactory::SaveFile());
-    lastPos = exPref.GetVector3(positionSaveKey);
-    if (!IsValid(lastPos) || !SaveFactory::SaveFile().HasKey(rotationSavekey))
+    _lastPos = exPref.GetVector3(positionSaveKey);
+    if (!IsValid(_lastPos) || !SaveFactory::SaveFile().HasKey(rotationSavekey))
         return;
     if (const Vector2 stored = exPref.GetVector2(rotationSavekey); std::isfinite(stored.x) && std::isfinite(stored.y))
-        lastRotation = stored;
-    RideTeleporter::TeleportPlayer(GetTransform(), lastPos);
+        _lastRotation = stored;
+    RideTeleporter::TeleportPlayer(GetTransform(), _lastPos);
 }
 
 Routine SaveAndApplyLastPlayerPosition::applyPose()
 {
     co_await NextFrame();
-    if (IsValid(lastPos))
-        RideTeleporter::TeleportPlayer(GetTransform(), lastPos, lastRotation);
+    if (IsValid(_lastPos))
+        RideTeleporter::TeleportPlayer(GetTransform(), _lastPos, _lastRotation);
 }
 
 void SaveAndApplyLastPlayerPosition::OnDestroy()

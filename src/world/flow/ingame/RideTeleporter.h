@@ -49,6 +49,6 @@ private:
     /// Held from the start, since nothing should be loaded while the scene is torn down.
     std::vector<RideMeta> rides;
     /// Zero while none is stored.
-    engine::Vector3 lastPos;
-    engine::Vector2 lastRotation;
+    engine::Vector3 _lastPos;
+    engine::Vector2 _lastRotation;
 };

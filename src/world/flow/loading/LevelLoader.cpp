@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 struct State {
-    Ref<LevelLoader> instance;
+    Ref<LevelLoader> _instance;
 };
 
 Routine ReleaseAssets(std::function<void()> then)
@@ -27,7 +27,7 @@ Routine ReleaseAssets(std::function<void()> then)
 
 LevelLoader& LevelLoader::Instance()
 {
-    Ref<LevelLoader>& instance = Use<State>().instance;
+    Ref<LevelLoader>& instance = Use<State>()._instance;
     if (!instance)
         instance = CreateObject("_Level Loader").Add<LevelLoader>();
     return *instance;

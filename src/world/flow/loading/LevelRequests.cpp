@@ -54,7 +54,7 @@ void LoadBackgroundScene::OnStart()
 
 void SecondRideBlacklist::Describe(Fields<SecondRideBlacklist>& fields)
 {
-    fields.Optional("blacklistedIds", &SecondRideBlacklist::blacklistedIds);
+    fields.Optional("_blacklistedIds", &SecondRideBlacklist::_blacklistedIds);
 }
 
 void LoadSecondRide::SecondRideSpec::Describe(Fields<SecondRideSpec>& fields)

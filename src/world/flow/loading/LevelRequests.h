@@ -49,10 +49,10 @@ class SecondRideBlacklist : public engine::Component {
 public:
     static void Describe(engine::Fields<SecondRideBlacklist>& fields);
 
-    const std::vector<std::string>& BlacklistedIds() const { return blacklistedIds; }
+    const std::vector<std::string>& BlacklistedIds() const { return _blacklistedIds; }
 
 private:
-    std::vector<std::string> blacklistedIds;
+    std::vector<std::string> _blacklistedIds;
 };
 
 /// Adds the scene of one random ride that is not blacklisted, if there is any.
