@@ -79,7 +79,8 @@ void FromLaunchToARide(benchmark::State& state)
 }
 BENCHMARK(FromLaunchToARide)->Iterations(1);
 
-/// A software driver shares the heap, and enlarges its pools by 10 MB and more at a time. Undrawn, it is our memory alone.
+/// A software driver shares the heap, and enlarges its pools by 10 MB and more at a time. Undrawn, it is our memory
+/// alone.
 void TripsBetweenMenuAndRide(benchmark::State& state, bool draws)
 {
     Session session(draws);

@@ -3,19 +3,20 @@
 
 #include "app/Register.h"
 #include "effects/lights/ISpotlightsController.h"
-#include "engine/particles/LineRenderer.h"
 #include "engine/content/ClassRegistry.h"
-#include "engine/content/ContentFiles.h"
+#include "engine/particles/LineRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Application.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Search.h"
 #include "engine/scene/World.h"
 #include "engine/storage/MemoryFileSystem.h"
 #include "ride/automatics/AbstractRideAutomatic.h"
 #include "ride/registry/Ride.h"
+#include "world/flow/rides/RideTicketData.h"
 
 using namespace engine;
 
@@ -42,6 +43,17 @@ constexpr Shot Shots[] = {{60, 27, 1, 0.98f, 0}, {3, -16, -3, 1, 1}, {3, -36, 17
 std::filesystem::path PathOf(const std::filesystem::path& folder, const std::string& ride, int number)
 {
     return folder / fmt::format("{}-{}.jpg", ride, number);
+}
+
+std::vector<std::string> RidesWithTickets()
+{
+    World world;
+    RegisterAllClasses(Use<ClassRegistry>());
+    std::vector<std::string> names;
+    if (const auto tickets = LoadAsset<RideTicketDataPackage>("tickets"))
+        for (const RideTicket& ticket : tickets->Rides())
+            names.push_back(std::filesystem::path(ticket->RideScene()).filename());
+    return names;
 }
 
 Screenshot Halved(const Screenshot& large)
@@ -128,10 +140,10 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path folder = argv[1];
     std::vector<std::string> names(argv + 2, argv + argc);
-    if (names.empty())
-        for (const std::filesystem::path file : ContentFiles().List("rides", ".lua"))
-            if (!exists(PathOf(folder, file.stem(), 1)))
-                names.push_back(file.stem());
+    if (names.empty()) {
+        names = RidesWithTickets();
+        std::erase_if(names, [&](const std::string& name) { return exists(PathOf(folder, name, 1)); });
+    }
 
     for (const std::string& name : names) {
         if (const Status rendered = Render(folder, name); !rendered) {
