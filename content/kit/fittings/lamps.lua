@@ -36,7 +36,8 @@ local function floodlight(mount)
         RideSingleCageLightHinter { myGroup = mount.group },
     })
     mount.object:add(Object "Lenses" { list.map(lenses, lens) })
-    mount.light = Light { type = "Spot", intensity = 2.2, range = 26, spotAngle = 58, beam = 0.12, enabled = false }
+    mount.light = Light { type = "Spot", intensity = 2.2, range = 28, spotAngle = mount.beam and 62 or 85,
+        beam = mount.beam, enabled = false }
     mount.spot = mount.object:add(Object "Spot" {
         position = { 0, 0, 0.05 }, mount.light, RideLightInformation { group = mount.group }, SettingBasedLight {},
     })

@@ -46,7 +46,7 @@ Refs<ui::Toggle> togglesFor(const LightColorList& list, const Transform& panel)
 template <class T>
 T* AbstractLightPanel::operated() const
 {
-    return lightController && isOperating() ? lightController->FindComponent<T>() : nullptr;
+    return LightController && isOperating() ? LightController->FindComponent<T>() : nullptr;
 }
 
 void AbstractLightPanel::Describe(Fields<AbstractLightPanel>& fields)
@@ -66,8 +66,8 @@ void AbstractLightPanel::Describe(Fields<AbstractLightPanel>& fields)
 
 void AbstractLightPanel::changeIntensity(float value)
 {
-    if (lightController)
-        lightController->SetIntensity(value);
+    if (LightController)
+        LightController->SetIntensity(value);
 }
 
 void AbstractLightPanel::changeStrobeMode(bool value)
@@ -110,8 +110,8 @@ void AbstractLightPanel::OnStart()
 
 void AbstractLightPanel::RideChanged(rides::Ride& newActiveRide, rides::Ride*)
 {
-    lightController = newActiveRide.FindInChildren<RideLightsController>();
-    changeController = newActiveRide.FindInChildren<RideSpotlightsLightChange>();
+    LightController = newActiveRide.FindInChildren<RideLightsController>();
+    ChangeController = newActiveRide.FindInChildren<RideSpotlightsLightChange>();
 }
 
 void AbstractLightPanel::showColors(const MultiColor& entry, const SceneItem& holderOfRawImage)
@@ -183,14 +183,14 @@ void AbstractLightPanel::mapColorKey(int number, std::function<void()> action)
 
 void AbstractLightPanel::changeColors(Color first, Color second, bool on)
 {
-    if (changeController)
-        changeController->StopLightChange();
+    if (ChangeController)
+        ChangeController->StopLightChange();
     defer([=, this] {
-        if (!lightController)
+        if (!LightController)
             return;
-        lightController->SetOnState({on, on}, true);
+        LightController->SetOnState({on, on}, true);
         if (on)
-            lightController->SetColors({first, second});
+            LightController->SetColors({first, second});
     });
 }
 

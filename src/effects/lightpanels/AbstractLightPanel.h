@@ -43,8 +43,8 @@ protected:
     engine::Ref<engine::ui::Toggle> strobeToggle;
 
     /// Of the ride that was active last.
-    engine::Ref<RideLightsController> lightController;
-    engine::Ref<RideSpotlightsLightChange> changeController;
+    engine::Ref<RideLightsController> LightController;
+    engine::Ref<RideSpotlightsLightChange> ChangeController;
 
 private:
     void buildSingleColors();

@@ -28,7 +28,7 @@ void KLT4_LightControls::OnStart()
 
 void KLT4_LightControls::colorChangeEnded()
 {
-    lightController->SetOnState({false, false}, true);
+    LightController->SetOnState({false, false}, true);
 }
 
 void KLT4_LightControls::schedulePresetStep()
@@ -43,6 +43,6 @@ void KLT4_LightControls::schedulePresetStep()
 void KLT4_LightControls::stepPreset()
 {
     const MultiColorPresetList* presets = RideSpotlightsLightChange::PresetList();
-    if (const int count = presets ? Count(presets->MutliColorPresetList()) : 0; count > 0 && changeController)
-        changeController->SetPresetIndex((changeController->PresetIndex() + 1) % count);
+    if (const int count = presets ? Count(presets->MutliColorPresetList()) : 0; count > 0 && ChangeController)
+        ChangeController->SetPresetIndex((ChangeController->PresetIndex() + 1) % count);
 }

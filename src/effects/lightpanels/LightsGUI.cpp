@@ -42,14 +42,14 @@ void LightsGUI::RideChanged(rides::Ride& newActiveRide, rides::Ride* oldRide)
 {
     AbstractLightPanel::RideChanged(newActiveRide, oldRide);
     const auto* stroboController = newActiveRide.FindInChildren<RideSpotlightsStrobo>();
-    if (!lightController || !changeController || !stroboController)
+    if (!LightController || !ChangeController || !stroboController)
         return;
 
-    colorChangeSpeedSlider->SetValue(changeController->WaitInterval());
+    colorChangeSpeedSlider->SetValue(ChangeController->WaitInterval());
     strobeSpeedSlider->SetValue(SlowestStrobe - stroboController->WaitInterval());
-    lightIntensitySlider->SetValue(lightController->Intensity());
+    lightIntensitySlider->SetValue(LightController->Intensity());
 
-    if (changeController->IsOn()) {
+    if (ChangeController->IsOn()) {
         showColorChange();
     } else {
         showFixedColors();
@@ -59,7 +59,7 @@ void LightsGUI::RideChanged(rides::Ride& newActiveRide, rides::Ride* oldRide)
 
     const Transform* colorArea = targetPanelSingleColors->Parent();
     auto* group = colorArea ? colorArea->FindComponent<ui::ToggleGroup>() : nullptr;
-    if (group && !Contains(lightController->GetOnStates(), true))
+    if (group && !Contains(LightController->GetOnStates(), true))
         group->SwitchAllOff();
 }
 
@@ -79,8 +79,8 @@ void LightsGUI::buildPresets()
     for (int i = 0; i < std::min(Count(toggles), Count(presets)); ++i) {
         addPreview(*presets[i], toggles[i]->GetTransform());
         toggles[i]->OnValueChanged.Subscribe(this, [this, i](bool on) {
-            if (on && changeController)
-                changeController->SetPresetIndex(i);
+            if (on && ChangeController)
+                ChangeController->SetPresetIndex(i);
         });
     }
 }
@@ -98,16 +98,16 @@ void LightsGUI::addPreview(const LightColorList& preset, Transform& toggle) cons
 void LightsGUI::showColorChange()
 {
     const Refs<ui::Toggle> presets = targetPanelChangeColors->FindAllInChildren<ui::Toggle>();
-    if (IsIndex(presets, changeController->PresetIndex()))
-        presets[changeController->PresetIndex()]->SetOn(true);
+    if (IsIndex(presets, ChangeController->PresetIndex()))
+        presets[ChangeController->PresetIndex()]->SetOn(true);
     changeToggle->SetOn(true);
 }
 
 void LightsGUI::showFixedColors()
 {
-    if (lightController->GetColors().empty())
+    if (LightController->GetColors().empty())
         return;
-    const std::vector<Color>& shown = lightController->GetColors();
+    const std::vector<Color>& shown = LightController->GetColors();
     const Color first = shown[0], second = shown[shown.size() > 1 ? 1 : 0];
     switchOnWhere(*targetPanelDualColors, *dualColorList, [&](const MultiColor& entry) {
         return entry.colors.size() == 2 && entry.First() == first && entry.Second() == second;

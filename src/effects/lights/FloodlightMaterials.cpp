@@ -1,6 +1,6 @@
 #include "effects/lights/FloodlightMaterials.h"
 
-#include "effects/lights/CachedShaderIds.h"
+#include "effects/CachedShaderIds.h"
 #include "engine/core/Lists.h"
 #include "foundation/core/MaterialExlusifier.h"
 

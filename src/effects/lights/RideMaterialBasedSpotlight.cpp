@@ -1,6 +1,6 @@
 #include "effects/lights/RideMaterialBasedSpotlight.h"
 
-#include "effects/lights/CachedShaderIds.h"
+#include "effects/CachedShaderIds.h"
 #include "foundation/core/MaterialExlusifier.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "effects/runninglights/MaterialBasedRunningLightGroup.h"
 
-#include "effects/lights/CachedShaderIds.h"
+#include "effects/CachedShaderIds.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "effects/runninglights/MaterialPropertyBasedRunningLightGroup.h"
 
-#include "effects/lights/CachedShaderIds.h"
+#include "effects/CachedShaderIds.h"
 
 using namespace engine;
 
