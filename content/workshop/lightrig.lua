@@ -67,7 +67,7 @@ panel.lightIntensitySlider = controls.intensity:find "Intensity"
 panel.colorChangeSpeedSlider = controls.changeSpeed:find "Change interval"
 panel.strobeSpeedSlider = controls.strobeSpeed:find "Strobe speed"
 
-local left, right = stage("left", "Left stage", { -0.4, 0, -8 }), stage("right", "Right stage", { 4, 0, -8 })
+local left, right = stage("left", "Left stage", { -2.4, 0, -6.2 }), stage("right", "Right stage", { 4.4, 0, -6.2 })
 local switcher = DebugChangeRide {}
 local function operate(root)
     return ui.button("Operate " .. root.name) {

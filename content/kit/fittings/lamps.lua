@@ -7,7 +7,7 @@ local shapes = require "kit.shapes"
 local vector = require "kit.vector"
 
 local function glass(name, color)
-    return Material { name = name, shader = "Emissive Color", color = color, emissionGain = 0, glow = 3 }
+    return Material { name = name, shader = "Emissive Color", color = color, emissionGain = 0, glow = 5 }
 end
 
 -- Every ride makes its own copies of these as it starts.
@@ -36,7 +36,7 @@ local function floodlight(mount)
         RideSingleCageLightHinter { myGroup = mount.group },
     })
     mount.object:add(Object "Lenses" { list.map(lenses, lens) })
-    mount.light = Light { type = "Spot", intensity = 2.2, range = 28, spotAngle = mount.beam and 62 or 85,
+    mount.light = Light { type = "Spot", intensity = 1.7, range = 28, spotAngle = mount.beam and 62 or 100,
         beam = mount.beam, enabled = false }
     mount.spot = mount.object:add(Object "Spot" {
         position = { 0, 0, 0.05 }, mount.light, RideLightInformation { group = mount.group }, SettingBasedLight {},
