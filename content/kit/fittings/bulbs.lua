@@ -3,7 +3,7 @@
 -- through which the bulbs are recoloured.
 local running = require "kit.running"
 
-local defaultRadius = 0.058
+local defaultRadius = 0.055
 
 local function fit(light)
     local materials, batches = {}, {}
@@ -13,7 +13,7 @@ local function fit(light)
         local name = ("%s %d_%d"):format(light.name, channel, color - 1)
         if not materials[name] then
             materials[name] = Material { name = name, shader = "Emissive Color", color = light.colors[color],
-                glow = 3 }
+                glow = 2.2 }
             table.insert(light.pairs, { channel = channel, color = color - 1, material = materials[name] })
         end
         return materials[name]

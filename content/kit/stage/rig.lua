@@ -30,7 +30,7 @@ local function mast(deck, corner, withSpeaker)
         box { size = { 0.7, 0.1, 0.7 }, at = { 0, 0.05, 0 }, paint = "iron" },
         shapes.lattice { from = { 0, 0, 0 }, to = { 0, top, 0 }, size = 0.34, paint = "white" },
         box { size = { 1.6, 0.08, 0.4 }, at = { 0, top, 0 }, paint = "white" },
-        floodlight(-0.55, deck.height - 1), floodlight(0.55, deck.focus * 1.6, 0.22),
+        floodlight(-0.55, deck.height - 1), floodlight(0.55, deck.focus * 1.6, 0.15),
         list.times(3, function(i) return ornaments.cageLight({ 0, top + 0.3 - 0.8 * i, -0.17 }, i % 2) end),
         mount { kind = "movingHead", at = { 0, top + 0.04, 0 } },
         withSpeaker and { loudspeaker { 0, top - 1.5, 0.38 }, ornaments.pennant({ 0.74, top, -0.14 }, 1.7, "Roofs") }
