@@ -5,6 +5,7 @@
 #include "effects/lasers/LaserPresetController.h"
 #include "effects/lights/ISpotlightsController.h"
 #include "effects/movingheads/AutomatorMasterController.h"
+#include "effects/runninglights/AbstractRunningLight.h"
 #include "engine/content/ClassRegistry.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/scene/Scenes.h"
@@ -29,6 +30,7 @@ void SwitchShow(bool on)
     ForEachLoaded<AutomatorMasterController>([&](auto& head) { on ? head.TurnOn() : head.TurnOff(); });
     if (!on)
         return;
+    ForEachLoaded<AbstractRunningLight>([](AbstractRunningLight& light) { light.SetDeactivateOnStrobe(false); });
     ForEachLoaded<ISpotlightsLightChange>([](ISpotlightsLightChange& colors) { colors.StartLightChange(); });
     ForEachLoaded<ISpotlightsStrobo>([](ISpotlightsStrobo& strobe) { strobe.StartStrobo(); });
 }
