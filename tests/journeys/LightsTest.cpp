@@ -61,7 +61,11 @@ std::string Spotlights(GameDriver& game, const Ride& ride)
 
 AbstractRunningLight& RunningLight(const Ride& ride, std::string_view name)
 {
-    return *ride.GetTransform().FindDescendant("Running lights")->FindChild(name)->FindComponent<AbstractRunningLight>();
+    for (AbstractRunningLight* light : ride.FindAllInChildren<AbstractRunningLight>()) {
+        if (light->Name() == name)
+            return *light;
+    }
+    throw std::runtime_error(fmt::format("no running light is called {}", name));
 }
 
 /// Whether a bulb of the back wall lights up within half a second.
@@ -79,9 +83,8 @@ T& ControlNamed(std::string_view name)
     return *FindNamed(name).at(0)->FindComponent<T>();
 }
 
-constexpr const char* ColorsOfTheKeys[]{"RED/RED",     "YELLOW/YELLOW",   "GREEN/GREEN",
-                                        "BLUE/BLUE",   "MAGENTA/MAGENTA", "WHITE/WHITE",
-                                        "RED/YELLOW", "MAGENTA/BLUE",    "GREEN/BLUE"};
+constexpr const char* ColorsOfTheKeys[]{"RED/RED",     "YELLOW/YELLOW", "GREEN/GREEN",  "BLUE/BLUE", "MAGENTA/MAGENTA",
+                                        "WHITE/WHITE", "RED/YELLOW",    "MAGENTA/BLUE", "GREEN/BLUE"};
 
 TEST(LightsTest, EveryControlOfTheLightTabReachesTheRide)
 {
@@ -152,8 +155,10 @@ TEST(LightsTest, TheKeysWorkTheOperatedRideAloneAlsoAfterLeavingAndComingBack)
         game.Release("Strobe");
         EXPECT_EQ(Spotlights(game, first), "GREEN/BLUE");
 
-        for (const auto& [key, colors] : {std::pair{"LightOnOff", "off/off"}, {"Light9", "GREEN/BLUE"},
-                                          {"Light1", "RED/RED"}, {"Light1", "off/off"}}) {
+        for (const auto& [key, colors] : {std::pair{"LightOnOff", "off/off"},
+                                          {"Light9", "GREEN/BLUE"},
+                                          {"Light1", "RED/RED"},
+                                          {"Light1", "off/off"}}) {
             game.Press(key);
             EXPECT_EQ(Spotlights(game, first), colors) << key;
         }

@@ -16,7 +16,8 @@ using RideSpotlightColors::ColorForName;
 
 namespace {
 
-/// Two rides from the same materials. Each has lamps in the groups 1, 0 and 2, in that order, with a red and a green lens.
+/// Two rides from the same materials. Each has lamps in the groups 1, 0 and 2, in that order, with a red and a green
+/// lens.
 constexpr std::string_view TwoRides = R"(
     local red, green, glass = Material { name = "red" }, Material { name = "green" }, Material { name = "glass" }
     local function lamp(group)
@@ -83,7 +84,8 @@ TEST_F(SpotlightsTest, GroupsAreServedInTheOrderMetAndHigherOnesTakeTheLastEntry
     std::string heard;
     int posts = 0;
     controller().OnColorChanged.Subscribe(nullptr, [&](int group, Color) { heard += fmt::format("{} ", group); });
-    controller().OnStateChanged.Subscribe(nullptr, [&](int group, bool on) { heard += fmt::format("{}{:d} ", group, on); });
+    controller().OnStateChanged.Subscribe(nullptr,
+                                          [&](int group, bool on) { heard += fmt::format("{}{:d} ", group, on); });
     Get<AppearanceChangeHub>("A").Hub().Connect<AppearanceMessage::Changed>(nullptr, [&] { ++posts; });
 
     controller().SetColors({ColorForName(BLUE), ColorForName(YELLOW)});
@@ -183,7 +185,8 @@ TEST_F(SpotlightsTest, TheStrobePausesOnlyItsOwnRidesWillingRunningLights)
 
 TEST_F(SpotlightsTest, AStrobeWithoutSpotlightsOrWithADestroyedOneRunsOn)
 {
-    Load(R"(return { Object "Bare" { RideLightsController {}, RideSpotlightsLightChange {}, RideSpotlightsStrobo {} } })");
+    Load(
+        R"(return { Object "Bare" { RideLightsController {}, RideSpotlightsLightChange {}, RideSpotlightsStrobo {} } })");
     Step();
     Get<RideSpotlightsStrobo>("Bare").StartStrobo();
     strobe().StartStrobo();

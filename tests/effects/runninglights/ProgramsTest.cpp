@@ -21,7 +21,7 @@ TEST(RunningLightProgramTest, ASlotsEndBelongsToTheNextAndThePassRepeats)
 {
     const RunningLightProgram program({{{0.5f, "1000"}, {0.25f, "011"}, {0.25f, "0001"}}});
     EXPECT_EQ(program.Duration(), 1);
-    const std::pair<float, const char*> cases[]{{0.2f, "1000"}, {0.5f, "0110"}, {0.75f, "0001"}, {1, "1000"},
+    const std::pair<float, const char*> cases[]{{0.2f, "1000"}, {0.5f, "0110"},  {0.75f, "0001"}, {1, "1000"},
                                                 {7.6f, "0110"}, {-0.1f, "1000"}, {-0.6f, "1000"}};
     for (const auto& [time, lit] : cases)
         EXPECT_EQ(litAt(program, time), lit) << time;
@@ -77,7 +77,8 @@ TEST_F(ProgramsTest, AMalformedSlotFailsTheLoad)
 {
     for (const std::string& slot : {std::string(), std::string("10x1"), std::string(33, '1')}) {
         const Status loaded = TryLoad(fmt::format(R"(return {{ Object "P" {{ RunningLightProgramComponent {{
-            programDefinition = {{ {{ slotDescription = "{}", waitTime = 1 }} }} }} }} }})", slot));
+            programDefinition = {{ {{ slotDescription = "{}", waitTime = 1 }} }} }} }} }})",
+                                                  slot));
         ASSERT_FALSE(loaded) << slot;
         EXPECT_THAT(loaded.Message(), HasSubstr("ones and zeros"));
     }
@@ -85,8 +86,8 @@ TEST_F(ProgramsTest, AMalformedSlotFailsTheLoad)
 
 TEST_F(ProgramsTest, ARandomDefinitionHasTheShapeThatWasAskedFor)
 {
-    const auto slots =
-        RunningLightProgramDefinitionGenerator::GenerateRandomLightProgramDefinition(6, 40).userProgramTimeSlotsDescription;
+    const auto slots = RunningLightProgramDefinitionGenerator::GenerateRandomLightProgramDefinition(6, 40)
+                           .userProgramTimeSlotsDescription;
     EXPECT_THAT(slots, SizeIs(40));
     EXPECT_THAT(slots, Each(AllOf(Field(&TimeSlot::slotDescription, MatchesRegex("[01]{6}")),
                                   Field(&TimeSlot::waitTime, AllOf(Ge(0.1f), Le(0.5f))))));
@@ -109,7 +110,8 @@ TEST_F(ProgramsTest, TheDefaultProgramPrefersTheAssetAndOutlivesItsHandOut)
             case("Beside", DefaultRunningLightProgram {}) })");
     Step(2);
     EXPECT_EQ(FindLoaded<DefaultRunningLightProgram>(), nullptr);
-    for (const auto& [name, lit] : {std::pair{"Asset/Below", "1000"}, {"Named/Below", "0100"}, {"Beside/Below", "0010"}})
+    for (const auto& [name, lit] :
+         {std::pair{"Asset/Below", "1000"}, {"Named/Below", "0100"}, {"Beside/Below", "0010"}})
         EXPECT_EQ(litAt(*Get<AbstractRunningLight>(name).CurrentProgram(), 0), lit) << name;
 }
 
