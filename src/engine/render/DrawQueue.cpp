@@ -84,6 +84,13 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Matrix4& matrix, const Bounds& b
     }
 }
 
+void DrawQueue::AddTintedMesh(const Mesh& mesh, const Matrix4& matrix, const Bounds& bounds, const Material& material,
+                              const Tint& tint)
+{
+    const auto count = static_cast<std::uint32_t>(mesh.Data().indices.size());
+    add({&mesh, forShadows ? nullptr : &material, 0, count, NoProbe, mirrors(matrix)}, {rowsOf(matrix), tint}, bounds);
+}
+
 void DrawQueue::AddBulbs(std::span<const Vector3> points, float radius, const Matrix4& matrix, const Tint& tint)
 {
     if (forShadows)

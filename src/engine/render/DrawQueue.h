@@ -57,6 +57,9 @@ public:
     /// Sub-mesh i takes material i, or the last one.
     void AddMesh(const Mesh& mesh, const Matrix4& matrix, const Bounds& bounds, MaterialSlots materials,
                  const PropertyBlock* block, bool usesProbes);
+    /// All of the mesh with one opaque material, in colours of its own.
+    void AddTintedMesh(const Mesh& mesh, const Matrix4& matrix, const Bounds& bounds, const Material& material,
+                       const Tint& tint);
     void AddBulbs(std::span<const Vector3> points, float radius, const Matrix4& matrix, const Tint& tint);
     /// Queues the triangles that Geometry has gained since it had `firstIndex` indices.
     void AddGeometry(std::size_t firstIndex, const Bounds& bounds, const Material& material,

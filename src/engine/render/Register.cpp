@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/Environment.h"
+#include "engine/render/JointedRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshCombiner.h"
@@ -17,7 +18,7 @@ namespace engine {
 void RegisterRenderClasses(ClassRegistry& classes)
 {
     classes.Add<Texture, Sprite, Material, PostProfile>();
-    classes.Add<Camera, Light, Atmosphere, ReflectionProbe, MeshRenderer, Bulbs, LodGroup, MeshCombiner>();
+    classes.Add<Camera, Light, Atmosphere, ReflectionProbe, MeshRenderer, JointedRenderer, Bulbs, LodGroup, MeshCombiner>();
     classes.Add<PostProcessing, VolumetricLightEffect, ScreenReflectionEffect, AmbientOcclusionEffect, BloomEffect,
                 ColorGradingEffect, AntialiasingEffect>();
 }
