@@ -82,7 +82,7 @@ void Triggers::findEntering(Collider& trigger, std::span<const ColliderSet::Entr
     for (const ColliderSet::Entry& candidate : candidates) {
         Collider& visitor = *candidate.collider;
         const auto isThisPair = [&](const Pair& pair) { return pair.visitor == &visitor && pair.trigger == &trigger; };
-        if (area.Intersects(visitor.WorldBounds()) && std::ranges::none_of(inside, isThisPair) &&
+        if (!visitor.IsTrigger() && area.Intersects(visitor.WorldBounds()) && std::ranges::none_of(inside, isThisPair) &&
             holds(trigger, visitor)) {
             inside.push_back({trigger, visitor, trigger.Revision() + visitor.Revision()});
             entered.push_back(inside.back());
