@@ -23,6 +23,12 @@ config.links = { socialPage = "", communityChat = "" }
 config.layers = {
     Default = 0,
     Interface = 5,
+    Chips = 12,
+}
+
+-- What a metre counts for when people choose their way: grass, a ride's deck, its entry and its exit. Paths are 1.
+config.navigation = {
+    areaCosts = { { area = 3, cost = 3 }, { area = 4, cost = 2 }, { area = 6, cost = 30 }, { area = 8, cost = 30 } },
 }
 
 -- The named inputs. Keys are named by their place on a US keyboard; engine/input/Key.h lists them. The ride's keys keep

@@ -198,5 +198,5 @@ end
 
 return {
     id = "dandelion", name = "Dandelion", theme = "meadow", palette = { green, cream, yellow },
-    bulbs = { "#ffe2a8", "#ffb020" }, board = "#0a5d55", flames = false, build = build,
+    bulbs = { "#ffe2a8", "#ffb020" }, board = "#0a5d55", flames = false, visitors = { dangling = true }, build = build,
 }

@@ -8,6 +8,7 @@ end)
 
 return {
     square.grounds(),
+    square.site:crowd(),
     require "kit.park.business" (),
     require "kit.fireworks" { position = { 8, 9, 62 } },
     Object "Loaders" {

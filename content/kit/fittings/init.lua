@@ -12,6 +12,7 @@ return {
     require "kit.fittings.effects",
     require "kit.fittings.lettering",
     require "kit.fittings.console",
+    require "kit.fittings.visitors",
     require "kit.fittings.cameras",
     require "kit.fittings.nightfall",
 }

@@ -91,10 +91,11 @@ function Ride:restraint(gondola, model)
     return restraint
 end
 
--- Where a visitor sits: { at, turn, restraint }.
+-- Where a visitor sits: { at, turn, restraint, available }. `available` is a condition for getting on and off.
 function Ride:seat(gondola, seat)
     local object = self:part { name = "Seat " .. #self.seats + 1, parent = gondola, at = seat.at, turn = seat.turn }
-    table.insert(self.seats, { object = object, gondola = gondola, restraint = seat.restraint })
+    table.insert(self.seats, { object = object, gondola = gondola, restraint = seat.restraint,
+        available = seat.available })
 end
 
 return Ride

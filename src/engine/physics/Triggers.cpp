@@ -82,8 +82,8 @@ void Triggers::findEntering(Collider& trigger, std::span<const ColliderSet::Entr
     for (const ColliderSet::Entry& candidate : candidates) {
         Collider& visitor = *candidate.collider;
         const auto isThisPair = [&](const Pair& pair) { return pair.visitor == &visitor && pair.trigger == &trigger; };
-        if (!visitor.IsTrigger() && area.Intersects(visitor.WorldBounds()) && std::ranges::none_of(inside, isThisPair) &&
-            holds(trigger, visitor)) {
+        if (!visitor.IsTrigger() && area.Intersects(visitor.WorldBounds()) &&
+            std::ranges::none_of(inside, isThisPair) && holds(trigger, visitor)) {
             inside.push_back({trigger, visitor, trigger.Revision() + visitor.Revision()});
             entered.push_back(inside.back());
         }

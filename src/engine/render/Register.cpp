@@ -18,7 +18,8 @@ namespace engine {
 void RegisterRenderClasses(ClassRegistry& classes)
 {
     classes.Add<Texture, Sprite, Material, PostProfile>();
-    classes.Add<Camera, Light, Atmosphere, ReflectionProbe, MeshRenderer, JointedRenderer, Bulbs, LodGroup, MeshCombiner>();
+    classes.Add<Camera, Light, Atmosphere, ReflectionProbe, MeshRenderer, JointedRenderer, Bulbs, LodGroup,
+                MeshCombiner>();
     classes.Add<PostProcessing, VolumetricLightEffect, ScreenReflectionEffect, AmbientOcclusionEffect, BloomEffect,
                 ColorGradingEffect, AntialiasingEffect>();
 }

@@ -21,9 +21,8 @@ Status ChooseRandomMaterialForRenderer::Validate() const
 {
     if (materialsToChooseFrom.empty())
         return Fail("there must be a material to choose");
-    if (!materialIndexesInRenderers.empty() &&
-        (materialIndexesInRenderers.size() != renderersToChooseFor.size() ||
-         std::ranges::min(materialIndexesInRenderers) < 0))
+    if (!materialIndexesInRenderers.empty() && (materialIndexesInRenderers.size() != renderersToChooseFor.size() ||
+                                                std::ranges::min(materialIndexesInRenderers) < 0))
         return Fail("there must be one slot, from 0, for each renderer");
     return {};
 }

@@ -108,7 +108,8 @@ Vector3 AgentQueue::positionOf(int index)
     if (!IsIndex(agentQueue, index - 1) || !agentQueue[index - 1].agent)
         return front.Position();
     const Transform& ahead = agentQueue[index - 1].agent->GetTransform();
-    return ahead.Position() - (enqueueBehindAgentIfNoFixedQueuePosition ? ahead : front).Forward() * _interAgentDistance;
+    return ahead.Position() -
+           (enqueueBehindAgentIfNoFixedQueuePosition ? ahead : front).Forward() * _interAgentDistance;
 }
 
 void AgentQueue::refresh(int index)
@@ -126,7 +127,8 @@ void AgentQueue::refreshAll()
 {
     if (!hasLastLeaverWalkedOff())
         return;
-    std::erase_if(agentQueue, [](const Agent& queued) { return !queued.agent || !queued.agent->GetObject().IsActive(); });
+    std::erase_if(agentQueue,
+                  [](const Agent& queued) { return !queued.agent || !queued.agent->GetObject().IsActive(); });
     for (int i = 0; i < Length(); ++i)
         refresh(i);
 }

@@ -57,8 +57,9 @@ SeatHandlingStatus* RestraintHandlingInformation::statusOf(const UsableRestraint
     return found == restraintHandlingStatuses.end() ? nullptr : &found->status;
 }
 
-UsableRestraintProvider* RestraintHandlingInformation::NextRestraint(
-    Vector3 requester, FunctionRef<bool(const UsableRestraintProvider&)> isValid)
+UsableRestraintProvider*
+RestraintHandlingInformation::NextRestraint(Vector3 requester,
+                                            FunctionRef<bool(const UsableRestraintProvider&)> isValid)
 {
     constexpr double RestSeconds = 5;
     UsableRestraintProvider* nearest = nullptr;
