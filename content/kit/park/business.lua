@@ -1,7 +1,8 @@
 -- What each of the two park scenes holds once. The crowd's controller comes first, since the others look for it.
-return function()
+-- Visitors keep within `range` metres of the camera.
+return function(range)
     return Object "Business" {
-        require("kit.people.crowd").controller(),
+        require("kit.people.crowd").controller(range),
         Object "Points" { RestraintTimeTracker {}, RidePointsGeneration {} },
         Object "Settings" { LoadSettingsAtStart {} },
     }

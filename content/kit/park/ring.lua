@@ -121,4 +121,10 @@ function ring.grounds()
     }
 end
 
+-- Whether one of the crowd's points comes and goes with the nearest plot, which keeps the visitors near the walker.
+-- Those round the gate stay, since no plot may be loaded there.
+function ring.isStreamed(at, kind)
+    return kind == "stall" or kind == "wander" and vector.distance(at, ring.entrance) > 60
+end
+
 return ring

@@ -61,11 +61,13 @@ function Site:treeBelt(radius, from, to, count)
     for i = 1, count do self:tree(vector.polar(radius + i * 7 % 5 * 2.2, from + (to - from) * (i - 0.5) / count)) end
 end
 
--- The crowd's points, or those whose position is `wanted`.
+-- The crowd's points, or those that are `wanted` by their position and kind.
 function Site:crowd(wanted)
     local object = Object "Crowd points" {}
     for _, mark in ipairs(self.points) do
-        if not wanted or wanted(mark.point.at) then object:add(require("kit.people.crowd")[mark.kind](mark.point)) end
+        if not wanted or wanted(mark.point.at, mark.kind) then
+            object:add(require("kit.people.crowd")[mark.kind](mark.point))
+        end
     end
     return object
 end

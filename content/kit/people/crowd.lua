@@ -9,14 +9,15 @@ local crowd = { horse = require "kit.people.horse" }
 -- The share of the crowd setting's visitors, by the hour.
 local hours = { { 0, 0.6 }, { 3, 0.2 }, { 6, 0.12 }, { 10, 0.55 }, { 14, 0.85 }, { 17, 1 }, { 22, 1 }, { 24, 0.6 } }
 
--- Once in each park scene, ahead of all that looks for the visitors' cap.
-function crowd.controller()
+-- Once in each park scene, ahead of all that looks for the visitors' cap. Visitors come and stay within
+-- `range` metres of the camera, by default 200.
+function crowd.controller(range)
     return Object "Crowd" {
         -- Spawning points lie behind the scenery, so being in the camera's direction rarely means being seen.
         HumanSpawningSystem { templates = cast.visitors(), defaultViewportCheckIgnoreThreshold = 15 },
         HumansSpawnRateController { maxAvailableHumans = 44, maxSpawnsPerMinute = 240, rateRecalculationWaitTime = 0.5,
             hourKeyPercentages = list.map(hours, function(key) return { hour = key[1], percentage = key[2] } end) },
-        PoolHumansAboveDistance {}, DeactivateUnpracticableSpawnPoints {}, PrefillTileOnLoad {},
+        PoolHumansAboveDistance { poolAboveThreshold = range }, DeactivateUnpracticableSpawnPoints {}, PrefillTileOnLoad {},
         TellVisitorsToLeave {}, ActiveUserRideBooster {}, PathfindingIterationSetting {},
     }
 end

@@ -1,5 +1,6 @@
 -- A chunk of the walking fairground: one ride, and the crowd's points round it.
 local plots = require "kit.park.plots"
+local ring = require "kit.park.ring"
 
 local plot = plots.of(...)
 local root = require("kit.rides").place(plot.file, { position = plot.at, rotation = plot.turn })
@@ -11,4 +12,6 @@ if not plot.design.decor then
         BoxCollider { isTrigger = true, size = { 24, 8, front + back }, center = { 0, 3, (back - front) / 2 } } })
 end
 
-return { root }
+local points = ring.site:crowd(function(at, kind) return ring.isStreamed(at, kind) and plots.nearest(at) == plot end)
+
+return { root, points }
