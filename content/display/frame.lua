@@ -68,8 +68,8 @@ local function sheet(spec, onClose)
 end
 
 local hintSides = {
-    Left = { at = "Left", pivot = { 1, 0.5 }, offset = { -14, 0 }, tip = "Right" },
-    Bottom = { at = "Bottom", pivot = { 0.5, 1 }, offset = { 0, -12 }, tip = "Top" },
+    Left = { at = "Left", pivot = { 1, 0.5 }, offset = { -20, 0 }, tip = "Right" },
+    Bottom = { at = "Bottom", pivot = { 0.5, 1 }, offset = { 0, -16 }, tip = "Top" },
 }
 
 local function hintBubble(term, side)
