@@ -20,6 +20,11 @@
 #include "customization/textures/TexturablePart.h"
 #include "customization/textures/TextureCollectionForPart.h"
 #include "customization/textures/ThemeFollowers.h"
+#include "customization/sign/LogoDebugControls.h"
+#include "customization/sign/MeshTextLogo.h"
+#include "customization/tabs/CustomizeModeTab.h"
+#include "customization/tabs/KLT4_CustomizeTabGenerator.h"
+#include "customization/tabs/RideInfoTabGenerator.h"
 #include "engine/content/ClassRegistry.h"
 
 void RegisterCustomizationClasses(engine::ClassRegistry& classes)
@@ -40,4 +45,5 @@ void RegisterCustomizationClasses(engine::ClassRegistry& classes)
                 CustomizationTabCloseProxy>();
     classes.Add<ColorPicker, MultipleColorPicker, GradientColorPicker, LastPickedColors, ColorPickerPreview,
                 PartPickerPageSystem, InstanceSelectionController>();
+    classes.Add<KLT4_CustomizeTabGenerator, RideInfoTabGenerator, CustomizeModeTab>();
 }
