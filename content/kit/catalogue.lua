@@ -1,4 +1,5 @@
 -- The rides that can be played, with the names of all that follows from each: scenes, pictures and colours.
+local colors = require "kit.colors"
 local list = require "kit.list"
 
 local patterns = { "stars", "dots", "diamonds", "waves" }
@@ -6,9 +7,9 @@ local previewCount = 3
 
 -- Dims a colour until white lettering stands out on it.
 local function deepen(color)
-    local channels = list.times(3, function(i) return tonumber(color:sub(2 * i, 2 * i + 1), 16) end)
+    local channels = colors.bytes(color)
     local factor = math.min(1, 115 / (0.3 * channels[1] + 0.59 * channels[2] + 0.11 * channels[3]))
-    return ("#%02x%02x%02x"):format(table.unpack(list.map(channels, function(c) return math.floor(c * factor) end)))
+    return colors.dim(color, factor)
 end
 
 local catalogue = {}

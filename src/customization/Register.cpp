@@ -29,7 +29,6 @@
 
 void RegisterCustomizationClasses(engine::ClassRegistry& classes)
 {
-    classes.Add<AppearanceChangeHub>();
     classes.Add<AppearanceChangeHub, MaterialHub, ColorablePart, CustomizationPartColoring, CustomizationSlot,
                 CustomizationPiece, CustomizationPieceMeta, CustomizableAssemblyGroup, CustomizationController,
                 RideColoringController>();
@@ -37,6 +36,7 @@ void RegisterCustomizationClasses(engine::ClassRegistry& classes)
                 CustomizationSlotAssemblyGroupHint, ExtractPartInstanceNumberFromParent, PartInstanceNumberProvider>();
     classes.Add<RideTexturationTheme, AvailableRideThemes, AvailableRideThemesLinker>();
     classes.Add<CustomizableRideInformation, LogoSpecification, SetLogoMaximumCharacterLimit>();
+    classes.Add<MeshTextLogo, ExtrudedTextContainer, FontNameList, LogoDebugControls>();
     classes
         .Add<TexturableObject, TexturablePart, TexturablesController, TextureCustomizationMeta,
              TextureCustomizationMetaCollection, TextureCollectionForPart, TexturablePartMaterialAllocator,

@@ -23,7 +23,7 @@ local function withoutLasers(ride) ride.mounts.laser = {} end
 local function fitting(name) return require("kit.fittings." .. name) end
 
 local ride = rides.place("dandelion", { fittings = { withoutLasers, fitting "identity", fitting "bulbs",
-    fitting "lamps", fitting "effects", fitting "lettering", keepRunning, lightUp } })
+    fitting "lamps", fitting "effects", fitting "lettering", fitting "customization", keepRunning, lightUp } })
 
 -- Each move goes from one { bearing, distance, height, pitch } to another. The camera looks past the ride's left,
 -- which leaves room for the buttons.

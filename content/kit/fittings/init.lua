@@ -11,6 +11,7 @@ return {
     require "kit.fittings.lamps",
     require "kit.fittings.effects",
     require "kit.fittings.lettering",
+    require "kit.fittings.customization",
     require "kit.fittings.console",
     require "kit.fittings.visitors",
     require "kit.fittings.cameras",

@@ -1,11 +1,54 @@
--- The ride's name in solid letters on its sign.
+-- The ride's logo on its sign, with a running light across the letters. They are solid or stacked, as the theme or the
+-- design's `letters` say. Records `ride.logo`, the logo that the ride leaves the factory with.
+local colors = require "kit.colors"
+local list = require "kit.list"
+local running = require "kit.running"
+local themes = require "kit.themes"
+
+-- How often the running light's row of four lamps repeats across a line, and up it.
+local lampTiling = { 2, 1 }
+
+local function solid(font, width, sideColor)
+    local face = Material { name = "Letters", tiling = lampTiling, glow = 0.9, smoothness = 0.6 }
+    local side = Material { name = "Letter sides", color = sideColor }
+    local function line(name) return Object(name) { ExtrudedText { font = font, maxWidth = width, materials = { side } } } end
+    local top, bottom = line "Top line", line "Bottom line"
+    return {
+        ExtrudedTextContainer {
+            extrudedTop = top, extrudedBottom = bottom, fontNameList = FontNameList(list.join(themes.fonts)), depth = 0.08,
+            topFaceMaterial = face, bottomFaceMaterial = face, sideMaterial = side,
+            frameMaterial = Material { name = "Letter frames", glowPower = 0.35, smoothness = 0.7 },
+        },
+        running.switched(TextureBasedRunningLight { name = "Logo", channelFrames = running.frames }),
+        top, bottom,
+    }
+end
+
+local function stacked(font, width)
+    local face = Material { name = "Letters", glowPower = 0.9, faceTiling = lampTiling }
+    local function line(name)
+        return Object(name) { WorldText { font = font, maxWidth = width, material = face, castShadows = false } }
+    end
+    local top, bottom = line "Top line", line "Bottom line"
+    return {
+        MeshTextLogo { textField = top, bottomTextField = bottom, depth = 0.12, depthProxyCount = 4 },
+        running.switched(SignTextRunningLight { name = "Logo", channelFrames = running.frames }),
+        top, bottom,
+    }
+end
+
 return function(ride)
-    local face = Material { name = "Letters", shader = "Emissive Color", color = "#fff3d0", emissionGain = 0.3 }
-    local side = Material { name = "Letter sides", color = ride.design.palette[3] }
+    local style = list.merge(ride.theme, ride.design.letters or {})
+    local accent = ride.design.palette[3]
+    ride.logo = {
+        rotation = 0, xOffset = 0, yOffset = 0.27, fontTop = style.font, fontBottom = style.font,
+        outlineColor = accent, nameTop = ride.name, nameBottom = "", coloringMode = "DoubleColor",
+        outlineThickness = 0.025, fontSizeTop = 135, fontSizeBottom = 72, color = "#fff3d0", colorSecondary = accent,
+    }
+    local build = style.solid and solid or stacked
     for _, mount in ipairs(ride:mountsFor "lettering") do
-        local size = math.min(mount.size[2] * 0.9, mount.size[1] / #ride.name * 2.1)
-        mount.object:add(Object "Name" { position = { 0, 0, -0.1 * size },
-            ExtrudedText { font = "fonts/Lobster", text = ride.name, size = size, bevel = 0.02,
-                materials = { face, side, side } } })
+        -- A sign sets its lines above its origin.
+        mount.object:add(Object "Logo" { position = { 0, -0.24, -0.01 },
+            build(themes.fonts[style.font + 1], mount.size[1], colors.dim(accent, 0.45)) })
     end
 end

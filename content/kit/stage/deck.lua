@@ -26,6 +26,7 @@ local function skirt(deck)
         bays.build(bays.closed(deck.plan), 1.5, function(bay, i)
             local x, left, right = bay.width / 2, deck.heightAt(bay.from) - 0.1, deck.heightAt(bay.to) - 0.1
             local height = math.min(left, right) - 0.1
+            local radius, middle = math.min(height * 0.38, 0.5), { 0, height / 2 + 0.02, -0.03 }
             local function panel(inset)
                 return { { inset - x, inset }, { x - inset, inset }, { x - inset, right - 0.08 - inset },
                     { inset - x, left - 0.08 - inset } }
@@ -34,9 +35,8 @@ local function skirt(deck)
                 shapes.fill { outline = panel(0), paint = "Trim" },
                 extrude { outline = panel(0.05), depth = 0.06, paint = "Panels" },
                 shapes.footing("blocked", box { size = { bay.width, height, 0.1 }, at = { 0, height / 2, 0.1 } }),
-                shapes.star { radius = math.min(height * 0.36, 0.42), tips = i % 2 == 0 and 5 or 4,
-                    waist = i % 2 == 0 and 0.46 or 0.3, at = { 0, height / 2 + 0.02, -0.03 },
-                    paint = i % 2 == 0 and "Trim" or "white" },
+                i % 2 == 0 and shapes.star { radius = radius, at = middle, paint = "Trim" }
+                    or ornaments.medallion { radius = radius, at = middle, picture = "Decoration" .. i % 3 + 1 },
             }
         end),
         shapes.sweep { section = curves.rounded(0.1, 0.24, 0.03, 1), path = edge, closed = true, paint = "Frames" },

@@ -3,6 +3,7 @@ local bays = require "kit.stage.bays"
 local curves = require "kit.curves"
 local list = require "kit.list"
 local ornaments = require "kit.ornaments"
+local pieces = require "kit.stage.pieces"
 local shapes = require "kit.shapes"
 local vector = require "kit.vector"
 local box, mount = shapes.box, shapes.mount
@@ -27,7 +28,7 @@ local function roof(plan, rise)
     end)
     local ceiling = list.map(plan, function(p) return { p[1], p[3] } end)
     return {
-        gores, ornaments.finial({ 0, rise - 0.08, 0 }, 0.6),
+        gores, mount { kind = "roofTop", at = { 0, rise - 0.08, 0 } },
         shapes.fill { outline = ceiling, turn = { -90, 0, 0 }, at = { 0, -0.01, 0 }, paint = "canvas" },
         shapes.tube { path = plan, closed = true, radius = 0.04, sides = 4, paint = "Trim" },
         shapes.bulbs { light = "Stage", spacing = 0.25, closed = true,
@@ -118,4 +119,8 @@ end
 return function(ride, deck)
     ride.cashDesk = { object = cashDesk(ride, deck) }
     ride.booth = { object = booth(ride, deck) }
+    for _, top in ipairs(ride:mountsFor "roofTop") do
+        ride:slot { group = "Ornaments", name = "Roof figures", parent = top.object, required = true,
+            pieces = pieces.roofFigures() }
+    end
 end

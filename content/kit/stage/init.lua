@@ -1,5 +1,6 @@
 -- Methods of a ride for all that stands still round its machine. The public stands towards -z.
 local bays = require "kit.stage.bays"
+local colors = require "kit.colors"
 local list = require "kit.list"
 local vector = require "kit.vector"
 
@@ -19,8 +20,9 @@ local defaults = { height = 0.9, slope = 0, wallHeight = 5.2, focus = 2.5 }
 function Ride:stage(settings)
     local main, second, accent = table.unpack(self.design.palette)
     local warm, colored = table.unpack(self.design.bulbs)
-    self:paint("Stage", { Panels = main, Frames = second, Trim = accent, Roofs = main })
-    self:paint("Sign", { Board = self.design.board or second })
+    self:paint("Stage", { Panels = { colors.dim(main, 0.68), main }, Frames = second, Trim = accent, Roofs = main })
+    local board = self.design.board or second
+    self:paint("Sign", { Board = { colors.dim(board, 0.6), board } })
     self:light("Stage", { Stage = { warm, colored }, Wall = { warm, colored } })
     self:light("Sign", { Sign = { warm, colored } })
 

@@ -1,6 +1,7 @@
 -- The ride's sign: a board in a ring of bulbs, with room for two lines of ten letters. It faces -z.
 local curves = require "kit.curves"
 local list = require "kit.list"
+local pieces = require "kit.stage.pieces"
 local shapes = require "kit.shapes"
 local vector = require "kit.vector"
 
@@ -11,21 +12,6 @@ local function cartouche(grow)
     local function full(value) return (value < 0 and -1 or 1) * math.abs(value) ^ 0.62 end
     return list.times(40, function(i)
         return { (width / 2 + grow) * full(vector.sin(i * 9)), (height / 2 + grow) * full(vector.cos(i * 9)) }
-    end)
-end
-
-local function crest()
-    return list.times(11, function(i)
-        local angle, long = (i - 6) * 14, i % 2 == 0
-        local reach = (long and 0.95 or 0.7) + 0.09 * (5 - math.abs(i - 6))
-        return {
-            at = { 2.6 * vector.sin(angle), 1.05 * vector.cos(angle) ^ 0.3, 0.04 }, turn = { 0, 0, -angle * 0.85 },
-            shapes.extrude { outline = { { -0.26, -0.2 }, { 0.26, -0.2 }, { 0.3, reach - 0.35 }, { 0, reach },
-                { -0.3, reach - 0.35 } }, depth = long and 0.1 or 0.06,
-                paint = long and "Trim" or "Roofs" },
-            shapes.bulbs { light = "Sign", color = 2, path = { { 0, 0.3, -0.09 }, { 0, reach - 0.05, -0.09 } },
-                spacing = 0.22 },
-        }
     end)
 end
 
@@ -40,9 +26,10 @@ return function(ride, place)
             paint = "Trim" },
         shapes.bulbs { light = "Sign", path = curves.upright(cartouche(0.13), -0.19), closed = true, spacing = 0.24,
             radius = 0.06 },
-        crest(), legs or {},
+        legs or {},
         shapes.mount { kind = "lantern", at = { 0, 0.3, -2.2 }, range = 7 },
         shapes.mount { kind = "lettering", at = { 0, 0, -0.1 }, size = { width - 0.7, height - 0.4 } },
     }
+    ride:slot { group = "Sign", name = "Crest", parent = object, pieces = pieces.crests() }
     ride.sign = { object = object }
 end

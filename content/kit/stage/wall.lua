@@ -3,6 +3,7 @@ local bays = require "kit.stage.bays"
 local curves = require "kit.curves"
 local list = require "kit.list"
 local ornaments = require "kit.ornaments"
+local pieces = require "kit.stage.pieces"
 local shapes = require "kit.shapes"
 local vector = require "kit.vector"
 
@@ -44,17 +45,21 @@ return function(ride, deck)
         }
     end)
 
+    local function pillarTop(i) return base + height * ((i == 1 or i == #path) and 0.84 or 0.97) end
     local pillars = list.map(path, function(corner, i)
-        local top = base + height * ((i == 1 or i == #path) and 0.84 or 0.97)
+        local top = pillarTop(i)
         local inwards = vector.scale(corner, 1 - 0.24 / vector.distance(corner, { 0, 0, 0 }))
         return {
             { at = corner,
                 shapes.cylinder { radius = 0.19, height = top, sides = 10, at = { 0, top / 2, 0 }, paint = "Frames" },
-                ornaments.finial({ 0, top, 0 }, 0.9),
-                ornaments.pennant({ 0, top + 0.6, 0 }, 1.4, i % 2 == 0 and "Roofs" or "Trim") },
+                ornaments.finial({ 0, top, 0 }, 0.9) },
             shapes.bulbs { light = "Wall", spacing = 0.28, path = { vector.add(inwards, { 0, base + 0.8, 0 }),
                 vector.add(inwards, { 0, top, 0 }) } },
         }
     end)
     ride.wall = { object = ride:part { name = "Back wall", panels, pillars }, top = base + height }
+    for i, corner in ipairs(path) do
+        ride:slot { group = "Ornaments", name = "Toppers", parent = ride.wall.object,
+            at = { corner[1], pillarTop(i) + 0.6, corner[3] }, pieces = pieces.toppers(i % 2 == 0 and "Roofs" or "Trim") }
+    end
 end
