@@ -8,7 +8,7 @@ function running.switched(light)
     return { light, SelectedRunningLightPrograms { runningLightResponsibleFor = light } }
 end
 
--- The `channelFrames` of a light that plays on a texture. Each is a row of four bulbs, to be tiled.
+-- The `channelFrames` of a light that plays on a texture. Each has a pixel for each channel, and tiles into soft bands.
 running.frames = list.times(1 << running.channels, function(i)
     local digits = list.times(running.channels, function(digit) return (i - 1) >> (running.channels - digit) & 1 end)
     return "art/lights/lauflicht" .. table.concat(digits)

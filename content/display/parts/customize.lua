@@ -83,7 +83,7 @@ return function(display)
         RideInfoTabGenerator {
             commandHandler = handler, groupPanelPrefab = button, subTabPanelPrefab = subTab, partPickerPrefab = grid,
             titlePanelPrefab = Template(ui.heading { height = 24, align = "BottomLeft" }),
-            namePanelPrefab = Template(ui.field {}),
+            namePanelPrefab = Template(ui.field { placeholder = { term = "Customization/type_here" } }),
             singleColorPrefab = color, twoColorPrefab = Template(pickers.colors(color, {})),
             themeItemPrefab = pictureItem "Theme",
         },

@@ -111,6 +111,7 @@ return function(ride)
     ride.cameras.object:add(TemporaryCameraActivation {})
 
     if ride.sign then
-        camera(ride, { name = "Sign camera", parent = ride.sign.object, at = { 0, 0.2, -7.5 } })
+        -- The sign stands left of the customize sheet, with the painted wall below it.
+        camera(ride, { name = "Sign camera", parent = ride.sign.object, at = { 2.6, -1.3, -11 } })
     end
 end

@@ -101,7 +101,7 @@ return function(ride)
         ticketBackgroundColor = ride.design.palette[1], logo = LogoSpecification(ride.logo) }
     ride.root:add(
         information, SetLogoMaximumCharacterLimit {}, AvailableRideThemesLinker { themes = "Theme List" },
-        UpdateTexturablePartsOnThemeChange {}, ride.root:get "AppearanceChangeHub" and {} or AppearanceChangeHub {},
+        UpdateTexturablePartsOnThemeChange {}, AppearanceChangeHub {},
         CustomizationController {}, RideColoringController {}, TexturablesController {}, RideCustomizationManager {},
         DefaultRidePresetLoader {
             factoryPreset = presetText(information, ride.theme.name, sortIntoGroups(entries, holder)),

@@ -5,11 +5,11 @@ local list = require "kit.list"
 local running = require "kit.running"
 local themes = require "kit.themes"
 
--- How often the running light's row of four lamps repeats across a line, and up it.
+-- How often the running light's bands repeat across a line, and up it.
 local lampTiling = { 2, 1 }
 
 local function solid(font, width, sideColor)
-    local face = Material { name = "Letters", tiling = lampTiling, glow = 0.9, smoothness = 0.6 }
+    local face = Material { name = "Letters", tiling = lampTiling, glow = 1.15, smoothness = 0.6 }
     local side = Material { name = "Letter sides", color = sideColor }
     local function line(name) return Object(name) { ExtrudedText { font = font, maxWidth = width, materials = { side } } } end
     local top, bottom = line "Top line", line "Bottom line"
@@ -17,7 +17,7 @@ local function solid(font, width, sideColor)
         ExtrudedTextContainer {
             extrudedTop = top, extrudedBottom = bottom, fontNameList = FontNameList(list.join(themes.fonts)), depth = 0.08,
             topFaceMaterial = face, bottomFaceMaterial = face, sideMaterial = side,
-            frameMaterial = Material { name = "Letter frames", glowPower = 0.35, smoothness = 0.7 },
+            frameMaterial = Material { name = "Letter frames", glowPower = 0.15, smoothness = 0.7 },
         },
         running.switched(TextureBasedRunningLight { name = "Logo", channelFrames = running.frames }),
         top, bottom,
@@ -25,7 +25,7 @@ local function solid(font, width, sideColor)
 end
 
 local function stacked(font, width)
-    local face = Material { name = "Letters", glowPower = 0.9, faceTiling = lampTiling }
+    local face = Material { name = "Letters", glowPower = 1.2, faceTiling = lampTiling }
     local function line(name)
         return Object(name) { WorldText { font = font, maxWidth = width, material = face, castShadows = false } }
     end
@@ -41,14 +41,14 @@ return function(ride)
     local style = list.merge(ride.theme, ride.design.letters or {})
     local accent = ride.design.palette[3]
     ride.logo = {
-        rotation = 0, xOffset = 0, yOffset = 0.27, fontTop = style.font, fontBottom = style.font,
-        outlineColor = accent, nameTop = ride.name, nameBottom = "", coloringMode = "DoubleColor",
-        outlineThickness = 0.025, fontSizeTop = 135, fontSizeBottom = 72, color = "#fff3d0", colorSecondary = accent,
+        rotation = 0, xOffset = 0, yOffset = 0.19, fontTop = style.font, fontBottom = style.font,
+        outlineColor = colors.dim(accent, 0.7), nameTop = ride.name, nameBottom = "", coloringMode = "DoubleColor",
+        outlineThickness = 0.025, fontSizeTop = 125, fontSizeBottom = 70, color = "#fff3d0", colorSecondary = accent,
     }
     local build = style.solid and solid or stacked
     for _, mount in ipairs(ride:mountsFor "lettering") do
         -- A sign sets its lines above its origin.
-        mount.object:add(Object "Logo" { position = { 0, -0.24, -0.01 },
+        mount.object:add(Object "Logo" { position = { 0, -0.36, -0.01 },
             build(themes.fonts[style.font + 1], mount.size[1], colors.dim(accent, 0.45)) })
     end
 end

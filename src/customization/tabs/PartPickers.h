@@ -57,8 +57,8 @@ private:
 /// Chooses a part's picture, from a list that follows the ride's theme.
 class TexturePicker : public PickerGrid {
 public:
-    void Setup(CustomizationCommandHandler& handler, const ITexturablesController& controller, TexturablePart& texturable,
-               const engine::ui::Toggle& item);
+    void Setup(CustomizationCommandHandler& handler, const ITexturablesController& controller,
+               TexturablePart& texturable, const engine::ui::Toggle& item);
 
 private:
     void fill();

@@ -178,7 +178,9 @@ void RideInfoTabGenerator::addThemeName(Transform& content)
     ui::TextField& input = Stamp(*namePanelPrefab, content);
     Object& panel = input.GetObject();
     panel.SetName("Theme name");
+    input.SetTextSilently(rideInformationController->ThemeName());
     DestroyNow(input);
+    DestroyNow(panel.GetTransform().FindChild("Ring"));
 
     // A name without a translation shows as it is.
     auto& label = Inside<ui::LocalizedLabel>(panel, "Text");

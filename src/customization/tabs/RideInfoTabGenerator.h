@@ -40,7 +40,7 @@ private:
     /// Its first child is the content list.
     engine::Ref<TabItem> subTabPanelPrefab;
     engine::Ref<engine::Transform> titlePanelPrefab;
-    /// Its text is named "Text".
+    /// Its text is named "Text", and the outline that shows the focus "Ring".
     engine::Ref<engine::ui::TextField> namePanelPrefab;
     engine::Ref<ColorPicker> singleColorPrefab;
     engine::Ref<MultipleColorPicker> twoColorPrefab;

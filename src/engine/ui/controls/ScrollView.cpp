@@ -50,6 +50,19 @@ void ScrollView::SetVerticalPosition(float position)
     moveTo(1, position);
 }
 
+void ScrollView::BringIntoView(const Rect& part)
+{
+    UpdateLayout();
+    const Rectangle window = Viewport().ScreenBounds();
+    const Rectangle wanted = part.ScreenBounds();
+    const Vector2 low = window.Min() - wanted.Min();
+    const Vector2 high = window.Max() - wanted.Max();
+    const Vector2 pixels{std::max(low.x, std::min(high.x, 0.0f)), std::min(high.y, std::max(low.y, 0.0f))};
+    velocity = {};
+    if (window.Size().y > 0)
+        moveBy(pixels * (Viewport().Height() / window.Size().y));
+}
+
 bool ScrollView::Takes(Gesture gesture) const
 {
     if (gesture == Gesture::Press)

@@ -20,6 +20,8 @@ public:
     void SetNormalizedPosition(Vector2 position);
     void SetHorizontalPosition(float position);
     void SetVerticalPosition(float position);
+    /// Lays out, and scrolls as little as will show a part of the content; of one that is too large, its upper left.
+    void BringIntoView(const Rect& part);
 
     /// Of the content after a fling, in units a second.
     Vector2 Velocity() const { return velocity; }
