@@ -1,4 +1,3 @@
-#include "engine/content/ContentFiles.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -56,6 +55,22 @@ TEST_F(Park, EveryRideCanBeWalkedToAndIsInRangeAtItsSpawnPose)
         const Vector3 ahead = Quaternion::Euler({0, meta->SpawnRotation().y, 0}) * Vector3::Forward;
         EXPECT_LT(Angle(ahead, ride.GetTransform().Position() - meta->SpawnPosition()), 1);
         ExpectLikeness(proxy, ride);
+    }
+}
+
+TEST_F(Park, NoneOfTheCrowdsPointsIsShutInByTheScenery)
+{
+    for (const auto& [name, grounds, gate] : {std::tuple("square", "square.grounds(), square.surroundings()", -45.0f),
+                                              std::tuple("ring", "ring.grounds()", -80.0f)}) {
+        Restart();
+        Load(fmt::format("local {0} = require 'kit.park.{0}' return {{ {1}, {0}.site:crowd() }}", name, grounds));
+        Step();
+        for (const Transform* point : Get("Crowd points").GetTransform().ChildrenSnapshot()) {
+            const Vector3 at = point->Position();
+            const NavPath path = Use<Navigation>().FindPath({0, 0, gate}, at);
+            EXPECT_TRUE(path.status == PathStatus::Complete && Distance(path.corners.back(), at) < 1)
+                << name << ": " << point->Name() << " at " << at.x << ", " << at.z;
+        }
     }
 }
 
