@@ -94,11 +94,19 @@ void Navigation::OnNavigation()
         if (obstacle.IsActiveAndEnabled())
             posts.push_back(obstacle.follow(*mesh));
     });
-    mesh->Build(mesh->StaleGroundCount() > MostTilesOfAChange ? 2 * TilesPerFrame : TilesPerFrame);
+    const bool isNewScene = mesh->StaleGroundCount() > MostTilesOfAChange;
+    // The frame in which surfaces come or go has a scene to wake or to unload, and enough to do.
+    if (mesh->StaleGroundCount() <= tilesLeftStale)
+        mesh->Build(isNewScene ? 2 * TilesPerFrame : TilesPerFrame);
+    tilesLeftStale = mesh->StaleGroundCount();
 
+    // Those who came with a change wait for its few tiles, or between them they would have all built in this frame.
+    const bool newcomersWait = !isNewScene && mesh->IsGroundStale();
     walking.clear();
     members.clear();
-    ForEachLoaded<NavAgent>([this](NavAgent& agent) {
+    ForEachLoaded<NavAgent>([&](NavAgent& agent) {
+        if (newcomersWait && !(agent.member && agent.member->walker.IsOnMesh()))
+            return;
         if (CrowdMember* member = agent.footed()) {
             walking.push_back(&agent);
             members.push_back(member);

@@ -56,6 +56,7 @@ private:
     float avoidancePredictionTime = 2;
 
     std::unique_ptr<TiledMesh> mesh;
+    int tilesLeftStale = 0;
     std::unique_ptr<Crowd> crowd;
     std::vector<NavAgent*> walking;
     std::vector<CrowdMember*> members;
