@@ -127,9 +127,10 @@ TEST_F(NavigationTest, TheOwnCostOfAnAreaChangesOnlyThatAgentsRoute)
     EXPECT_GT(Walk(careful, {8, 0, 0}).max.z, 6);
 
     NavAgent& hasty = AddAgent({-8, 0, -1});
+    hasty.SetAreaCost(3, 1);
     EXPECT_LT(Walk(hasty, {8, 0, -1}).max.z, 2);
 
-    careful.SetAreaCost(3, navigation.AreaCost(3));
+    careful.SetAreaCost(3, 1);
     EXPECT_LT(Walk(careful, {-8, 0, 0}).max.z, 3);
     EXPECT_TRUE(Near(*navigation.Sample({0, 0, 4}, 5, 1 << 0), {0, 0, 6.5f}, 0.3f));
 }
