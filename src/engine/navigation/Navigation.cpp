@@ -100,12 +100,14 @@ void Navigation::OnNavigation()
         mesh->Build(isNewScene ? 2 * TilesPerFrame : TilesPerFrame);
     tilesLeftStale = mesh->StaleGroundCount();
 
-    // Those who came with a change wait for its few tiles, or between them they would have all built in this frame.
-    const bool newcomersWait = !isNewScene && mesh->IsGroundStale();
+    // Between them, the agents would have all the tiles of a change built in this frame. So for the few frames that it
+    // takes, they walk on the old ones, and those who came with it wait.
+    const bool isChanging = !isNewScene && mesh->IsGroundStale();
+    mesh->SetRebuildsOnDemand(!isChanging);
     walking.clear();
     members.clear();
     ForEachLoaded<NavAgent>([&](NavAgent& agent) {
-        if (newcomersWait && !(agent.member && agent.member->walker.IsOnMesh()))
+        if (isChanging && !(agent.member && agent.member->walker.IsOnMesh()))
             return;
         if (CrowdMember* member = agent.footed()) {
             walking.push_back(&agent);
@@ -113,6 +115,7 @@ void Navigation::OnNavigation()
         }
     });
     crowd->Search(members, searchStepsPerFrame);
+    mesh->SetRebuildsOnDemand(true);
     if (Time::Delta() <= 0)
         return;
     crowd->Move(members, posts, avoidancePredictionTime, Time::Delta());

@@ -89,7 +89,7 @@ void TiledMesh::BuildAround(Vector3 point, float radius)
     const TileRange range(Bounds::Around(point, Vector3::One * (2 * radius)));
     for (auto next = staleGround.begin(); next != staleGround.end();) {
         const NavTile tile = *next++;
-        if (range.Contains(tile))
+        if (range.Contains(tile) && (rebuildsOnDemand || !Polygons().getTileAt(tile.x, tile.z, 0)))
             build(tile);
     }
 }

@@ -46,6 +46,8 @@ public:
     /// Builds the tiles around a point whose floors or walls have changed, so that new ground carries at once.
     void BuildAround(Vector3 point, float radius);
     /// Whether floors or walls are still to join or leave the mesh.
+    /// While this is off, queries make do with stale tiles, and build only those that are missing.
+    void SetRebuildsOnDemand(bool rebuilds) { rebuildsOnDemand = rebuilds; }
     int StaleGroundCount() const { return static_cast<int>(staleGround.size()); }
     bool IsGroundStale() const { return !staleGround.empty(); }
     /// Grows with every tile that is built.
@@ -76,6 +78,7 @@ private:
     dtNavMeshQuery query;
     std::map<SourceId, NavSource> sources;
     SourceId lastId = 0;
+    bool rebuildsOnDemand = true;
     std::set<NavTile> staleGround;
     std::set<NavTile> staleObstacles;
     int version = 0;
