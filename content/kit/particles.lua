@@ -21,22 +21,23 @@ end
 function particles.fog(settings)
     return system({
         material = cloud "#50566A",
-        emissionRate = 6, maxParticles = 30, startLifetime = { 3.5, 4.5 }, coneAngle = 14,
-        startSpeed = { 3, 4.5 }, drag = 0.9, gravity = -0.12, spin = { -20, 20 },
-        startSize = { 2.6, 3.6 }, sizeOverLife = { { 0, 0.08, 3 }, { 0.3, 0.65 }, { 1, 1.1 } },
+        emissionRate = 3.5, maxParticles = 20, startLifetime = { 4.5, 5.5 }, coneAngle = 18,
+        startSpeed = { 4, 7 }, drag = 0.9, gravity = -0.2, spin = { -20, 20 },
+        startSize = { 4.2, 5.6 }, sizeOverLife = { { 0, 0.08, 3 }, { 0.3, 0.65 }, { 1, 1.1 } },
         startColor = { 1, 1, 1, 12 / 255 },
-        colorOverLife = { { 0, { 1, 1, 1, 16 } }, { 0.35, { 1, 1, 1, 9 } }, { 1, { 1, 1, 1, 0 } } },
+        colorOverLife = { { 0, { 1, 1, 1, 20 } }, { 0.5, { 1, 1, 1, 13 } }, { 1, { 1, 1, 1, 0 } } },
     }, settings)
 end
 
 function particles.flame(settings)
     return system({
-        material = light("puff", 1.2),
-        emissionRate = 70, maxParticles = 90, startLifetime = 0.75, coneAngle = 4, radius = 0.03,
-        startSpeed = { 7, 9.5 }, drag = 1.6, gravity = -2.5, spin = { -200, 200 },
-        startSize = { 0.9, 1.5 }, sizeOverLife = { { 0, 0.14 }, { 0.55, 0.8 }, { 1, 1.05 } },
+        -- Added to a blue sky, fire would turn pink.
+        material = Material { shader = "Unlit", blend = "Transparent", texture = "art/particles/puff", glow = 2.4, order = 1 },
+        emissionRate = 50, maxParticles = 60, startLifetime = 0.75, coneAngle = 4, radius = 0.03,
+        startSpeed = { 7, 11 }, drag = 1.6, gravity = -2.5, spin = { -200, 200 },
+        startSize = { 1.3, 2.3 }, sizeOverLife = { { 0, 0.14 }, { 0.55, 0.8 }, { 1, 1.05 } },
         colorOverLife = {
-            { 0, "#8090FFB0" }, { 0.1, "#FFD040E0" }, { 0.4, "#FFA410C0" }, { 0.75, "#E0600060" }, { 1, "#60180000" },
+            { 0, "#8090FFB0" }, { 0.1, "#FFE070" }, { 0.45, "#FFB018" }, { 0.75, "#D05800C0" }, { 1, "#40100000" },
         },
     }, settings)
 end
@@ -46,8 +47,8 @@ function particles.smoke(settings)
     return system({
         material = cloud(),
         emissionRate = 10, maxParticles = 20, startLifetime = 0.75, coneAngle = 6,
-        startSpeed = { 9, 11 }, drag = 1.2, gravity = -2.5, spin = { -60, 60 },
-        startSize = { 1.5, 2.1 }, sizeOverLife = { { 0, 0.2 }, { 1, 1 } },
+        startSpeed = { 10, 12 }, drag = 1.2, gravity = -2.5, spin = { -60, 60 },
+        startSize = { 2, 2.8 }, sizeOverLife = { { 0, 0.2 }, { 1, 1 } },
         colorOverLife = { { 0.45, "#20202000" }, { 0.75, "#28242070" }, { 1, "#40404000" } },
     }, settings)
 end
@@ -96,7 +97,7 @@ end
 
 -- For the sheet of light between two beams.
 function particles.laser_sheet_material()
-    local sheet = light("sheet", 1.2)
+    local sheet = light("sheet", 0.45)
     sheet.doubleSided = true
     return sheet
 end

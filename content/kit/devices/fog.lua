@@ -11,6 +11,6 @@ return function()
     return Object "Fog machine" {
         EffectSpecification { type = "FOG" }, FogMachine { fogVelocity = 1.1 }, body(),
         -- The ride's draught pushes along y, which this roll lays level.
-        Object "Nozzle" { rotation = { -4, 0, -90 }, particles.fog { playOnEnable = false } },
+        Object "Nozzle" { rotation = { -8, 0, -90 }, particles.fog { playOnEnable = false } },
     }
 end
