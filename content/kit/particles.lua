@@ -13,16 +13,16 @@ end
 
 local function cloud(emission)
     return Material {
-        blend = "Transparent", texture = "art/particles/puff", smoothness = 0, emission = emission, softDistance = 0.6,
+        blend = "Transparent", texture = "art/particles/puff", vertexLit = true, emission = emission, softDistance = 0.6,
     }
 end
 
 -- Made for a start alpha of 12/255 at most: few, large puffs whose colour over life multiplies that alpha.
 function particles.fog(settings)
     return system({
-        material = cloud "#50566A",
-        emissionRate = 3.5, maxParticles = 20, startLifetime = { 4.5, 5.5 }, coneAngle = 18,
-        startSpeed = { 4, 7 }, drag = 0.9, gravity = -0.2, spin = { -20, 20 },
+        material = cloud "#50566A", largestOnScreen = 1.1,
+        emissionRate = 2.4, maxParticles = 14, startLifetime = { 4.5, 5.5 }, coneAngle = 22,
+        startSpeed = { 4, 8 }, drag = 0.8, gravity = -0.1, spin = { -20, 20 },
         startSize = { 4.2, 5.6 }, sizeOverLife = { { 0, 0.08, 3 }, { 0.3, 0.65 }, { 1, 1.1 } },
         startColor = { 1, 1, 1, 12 / 255 },
         colorOverLife = { { 0, { 1, 1, 1, 20 } }, { 0.5, { 1, 1, 1, 13 } }, { 1, { 1, 1, 1, 0 } } },

@@ -55,7 +55,7 @@ return function(ride, deck)
         local fog = onDeck(vector.lerp(corner, back, 0.25), 0.94, 0.15)
         local laser = onDeck(corner, 0.96, deck.wallHeight * 0.8)
         devices[#devices + 1] = {
-            mount { kind = "fog", at = fog, aim = { 0, fog[2], 0 } },
+            mount { kind = "fog", at = fog, aim = { fog[1] * 1.2, fog[2], 0 } },
             mount { kind = "laser", at = laser, aim = { 0, laser[2], 0 } },
             mount { kind = "flame", at = onDeck(vector.lerp(corner, tip, 0.55), 1.04, deck.wallHeight * 0.9 - 0.6),
                 turn = { -90, 0, 0 } },

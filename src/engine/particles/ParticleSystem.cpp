@@ -41,6 +41,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields)
     fields.Optional("spin", &ParticleSystem::spin);
     fields.Optional("stretch", &ParticleSystem::stretch);
     fields.Optional("flutter", &ParticleSystem::flutter);
+    fields.Optional("largestOnScreen", &ParticleSystem::largestOnScreen);
     fields.Optional("finale", &ParticleSystem::finale);
     fields.Optional("finaleCount", &ParticleSystem::finaleCount);
     fields.Optional("trail", &ParticleSystem::trail);
@@ -205,11 +206,16 @@ void ParticleSystem::buildGeometry(const View& view, DynamicGeometry& geometry)
 {
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
-        const Pixel color = Pixel::From(particle.color * colorOverLife.Evaluate(life));
+        const float half = particle.size * sizeOverLife.Evaluate(life) / 2;
+        Color shade = particle.color * colorOverLife.Evaluate(life);
+        if (largestOnScreen > 0) {
+            const float views = half / (view.halfExtent.y * std::max(view.DepthOf(particle.position), 1e-3f));
+            shade.a *= InverseLerp(largestOnScreen, largestOnScreen / 2, views);
+        }
+        const Pixel color = Pixel::From(shade);
         if (color.a == 0)
             continue;
 
-        const float half = particle.size * sizeOverLife.Evaluate(life) / 2;
         const Vector2 motion{Dot(particle.velocity, view.right), Dot(particle.velocity, view.up)};
         const float streak = motion.Length() * stretch;
         const float angle = Radians(particle.angle);

@@ -86,6 +86,9 @@ public:
     float stretch = 0;
     /// Lets particles tumble like paper, so many turns a second.
     float flutter = 0;
+    /// A particle that would be taller than this many views is not drawn, and it fades from half of that. 0 draws all.
+    /// It keeps a camera inside a cloud from paying for layer upon layer.
+    float largestOnScreen = 0;
 
     /// Another system, that throws so many particles from wherever one of ours dies.
     Ref<ParticleSystem> finale;

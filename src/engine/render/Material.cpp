@@ -24,7 +24,7 @@ Material::Material()
 
 void Material::FromContent(const Value& value, Reader& reader)
 {
-    reader.Allow(value, {"name",     "shader",       "blend",      "doubleSided", "order",       "color",
+    reader.Allow(value, {"name",     "shader",       "blend",      "doubleSided", "vertexLit", "order",       "color",
                          "emission", "emissionGain", "glow",       "glowPower",   "metallic",    "smoothness",
                          "cutoff",   "softDistance", "nightBlend", "texture",     "tiling",      "offset",
                          "detail",   "detailTiling", "face",       "faceTiling",  "emissionMap", "sky"});
@@ -43,6 +43,7 @@ void Material::FromContent(const Value& value, Reader& reader)
     const auto mapOf = [&](TextureId id) -> Map& { return maps[id.index]; };
     read("blend", blend);
     read("doubleSided", doubleSided);
+    read("vertexLit", vertexLit);
     read("order", order);
     read("sky", sky);
     readColor("color", "_Color");

@@ -64,6 +64,8 @@ public:
 
     BlendMode blend = BlendMode::Opaque;
     bool doubleSided = false;
+    /// Takes its light at the vertices only, without highlights or reflections: far cheaper for layers of cloud.
+    bool vertexLit = false;
     /// Blended surfaces with a higher order are drawn over the others, whatever their distance.
     int order = 0;
     SkyColors sky;

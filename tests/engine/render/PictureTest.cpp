@@ -115,6 +115,27 @@ TEST_F(PictureTest, CopiesWithTheirOwnColoursShareOneDrawAndMirroredOnesStillSho
     EXPECT_TRUE(IsColor(At({}), Red));
 }
 
+TEST_F(PictureTest, AVertexLitSurfaceTakesTheLampsAtItsCorners)
+{
+    Show(R"(night, tile("Tile", { 0, 0, 0 }, 16, Material { vertexLit = true }),
+        Object "Corner" { position = { -8, 1, -8 }, Light { color = "#FF0000", range = 4 } },
+        Object "Middle" { position = { 0, 1, 0 }, Light { color = "#00FF00", range = 4 } })");
+    EXPECT_GT(At({-7, 0, -7}).r, At({7, 0, 7}).r + 0.3f);
+    EXPECT_NEAR(At({}).g, At({7, 0, 7}).g, 0.05f);
+}
+
+TEST_F(PictureTest, AParticleThatWouldFillTheViewIsLeftOut)
+{
+    Show(R"(Object "Puff" { ParticleSystem { material = flat(red), bursts = { { count = 1 } }, startSpeed = 0,
+                                             startSize = 8, largestOnScreen = 1 } })");
+    Step();
+    Draw();
+    EXPECT_TRUE(IsColor(At({}), Red));
+    Get("Eye").GetTransform().SetPosition({0, 3.9f, 0});
+    Draw();
+    EXPECT_TRUE(IsColor(At({}), Color::Black));
+}
+
 TEST_F(PictureTest, TexturesStandUprightAndFollowTheirChanges)
 {
     Show(R"(tile("Tile", { 0, 0, 0 }, 20, flat("#FFFFFF")))");

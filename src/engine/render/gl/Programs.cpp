@@ -22,7 +22,7 @@ constexpr Stages PassFiles[]{
 constexpr const char* FeatureNames[]{
     "MAIN_MAP", "DETAIL_MAP", "FACE_MAP",   "EMISSION_MAP", "UNLIT",        "CUTOUT",    "TRANSPARENT",  "ADDITIVE",
     "SOFT",     "PROBE",      "SUN_SHADOW", "CASCADES",     "LOCAL_LIGHTS", "COOKIES",   "SPOT_SHADOWS", "DEPTH_ONLY",
-    "NIGHT",    "BLUR",       "THRESHOLD",  "GLOW",         "SEARCH",       "BRIGHTNESS"};
+    "NIGHT",    "BLUR",       "THRESHOLD",  "GLOW",         "SEARCH",       "BRIGHTNESS", "VERTEX_LIT"};
 
 constexpr const char* SamplerNames[]{"source",     "glow",        "sceneDepth",   "mainMap",       "detailMap",
                                      "faceMap",    "emissionMap", "sunShadowMap", "spotShadowMap", "lightCells",
@@ -68,11 +68,12 @@ void attach(GLuint program, GLenum stage, std::string text, const char* file)
 Program::Program(Pass pass, Features features)
 {
     const Stages& files = PassFiles[static_cast<std::size_t>(pass)];
-    std::string text = preamble(features);
-    attach(program, GL_VERTEX_SHADER, text, files.vertex);
-    if (pass == Pass::Surface && !(features & Feature::Unlit))
-        text += ShaderSource("lighting.glsl");
-    attach(program, GL_FRAGMENT_SHADER, text, files.fragment);
+    const std::string plain = preamble(features);
+    const bool isLit = pass == Pass::Surface && !(features & Feature::Unlit);
+    const std::string lit = isLit ? std::string(plain).append(ShaderSource("lighting.glsl")) : plain;
+    const bool vertexLit = features & Feature::VertexLit;
+    attach(program, GL_VERTEX_SHADER, vertexLit ? lit : plain, files.vertex);
+    attach(program, GL_FRAGMENT_SHADER, vertexLit ? plain : lit, files.fragment);
     glLinkProgram(program);
 
     GLint linked = 0;

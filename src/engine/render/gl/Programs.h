@@ -41,6 +41,7 @@ enum : Features {
     Glow = 1 << 19,
     Search = 1 << 20,
     Brightness = 1 << 21,
+    VertexLit = 1 << 22,
 };
 } // namespace Feature
 

@@ -15,6 +15,7 @@ Features featuresOf(const Material& material)
     return If(has("_MainTex"), Feature::MainMap) | If(has("_DetailAlbedoMap"), Feature::DetailMap) |
            If(has("_FaceTex"), Feature::FaceMap) | If(has("_EmissionMap"), Feature::EmissionMap) |
            If(material.GetShader() == Shader::Unlit, Feature::Unlit) |
+           If(material.GetShader() != Shader::Unlit && material.vertexLit, Feature::VertexLit) |
            If(material.blend == BlendMode::Cutout, Feature::Cutout) |
            If(material.blend == BlendMode::Transparent, Feature::Transparent) |
            If(material.blend == BlendMode::Additive, Feature::Additive);

@@ -1,7 +1,7 @@
 in vec3 position;
 in vec4 tint;
 flat in vec3 emission;
-#ifndef UNLIT
+#if !defined(UNLIT) && !defined(VERTEX_LIT)
 in vec3 normal;
 #endif
 #if defined(MAIN_MAP) || defined(DETAIL_MAP) || defined(FACE_MAP) || defined(EMISSION_MAP)
@@ -57,7 +57,7 @@ void main()
     vec3 offset = position - eye.xyz;
     float distance = length(offset);
     float depth = dot(offset, viewForward.xyz);
-#ifdef UNLIT
+#if defined(UNLIT) || defined(VERTEX_LIT)
     vec3 color = base.rgb + glow;
     float gloss = 0.0;
 #else

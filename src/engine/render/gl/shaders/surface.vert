@@ -14,7 +14,7 @@ uniform mat4 lightProjection;
 out vec3 position;
 out vec4 tint;
 flat out vec3 emission;
-#ifndef UNLIT
+#if !defined(UNLIT) && !defined(VERTEX_LIT)
 out vec3 normal;
 #endif
 #endif
@@ -41,7 +41,12 @@ void main()
     // The cofactor matrix keeps normals upright under uneven scale.
     mat3 cofactors = mat3(cross(rowY.xyz, rowZ.xyz), cross(rowZ.xyz, rowX.xyz), cross(rowX.xyz, rowY.xyz));
     vec3 turned = vertexNormal * cofactors * sign(dot(rowX.xyz, cofactors[0]));
-    normal = turned * inversesqrt(max(dot(turned, turned), 1e-30));
+    turned *= inversesqrt(max(dot(turned, turned), 1e-30));
+#ifdef VERTEX_LIT
+    tint.rgb *= gatherLight(Point(world, turned, turned, dot(world - eye.xyz, viewForward.xyz), 1.0)).diffuse;
+#else
+    normal = turned;
+#endif
 #endif
 #endif
 #if defined(MAIN_MAP) || defined(DETAIL_MAP) || defined(FACE_MAP) || defined(EMISSION_MAP)
