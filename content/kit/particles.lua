@@ -32,12 +32,12 @@ end
 function particles.flame(settings)
     return system({
         -- Added to a blue sky, fire would turn pink.
-        material = Material { shader = "Unlit", blend = "Transparent", texture = "art/particles/puff", glow = 2.4, order = 1 },
+        material = Material { shader = "Unlit", blend = "Transparent", texture = "art/particles/puff", glow = 3, order = 1 },
         emissionRate = 50, maxParticles = 60, startLifetime = 0.75, coneAngle = 4, radius = 0.03,
         startSpeed = { 7, 11 }, drag = 1.6, gravity = -2.5, spin = { -200, 200 },
         startSize = { 1.3, 2.3 }, sizeOverLife = { { 0, 0.14 }, { 0.55, 0.8 }, { 1, 1.05 } },
         colorOverLife = {
-            { 0, "#8090FFB0" }, { 0.1, "#FFE070" }, { 0.45, "#FFB018" }, { 0.75, "#D05800C0" }, { 1, "#40100000" },
+            { 0, "#8090FFB0" }, { 0.1, "#FFF090" }, { 0.45, "#FFC010" }, { 0.7, "#D07000D0" }, { 1, "#40180000" },
         },
     }, settings)
 end

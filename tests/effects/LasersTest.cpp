@@ -2,6 +2,7 @@
 #include "effects/lasers/LaserFan.h"
 #include "effects/lasers/LaserPresetController.h"
 #include "engine/particles/LineRenderer.h"
+#include "engine/render/Environment.h"
 #include "support/SceneTest.h"
 
 #include <gmock/gmock.h>
@@ -21,7 +22,7 @@ protected:
             local function step(kind, seconds) return {{ moveType = kind, actionDuration = seconds, laserAmount = 2 }} end
             return {{ Object "Laser" {{ {},
                 LaserController {{ laserContainer = "Fan", laserBeamMaterial = Material {{}}, laserPlaneMaterial = Material {{}},
-                    lasersToSpawn = {}, laserDensity = 0.5, laserWidth = 0.2, range = 10 }},
+                    lasersToSpawn = {}, laserDensity = 0.5, laserWidth = 0.2, range = 10, glowByDay = 0.25 }},
                 Object "Fan" {{ LaserAngleController {{}} }} }} }})",
             show, beams));
         Step();
@@ -83,6 +84,19 @@ TEST_F(LasersTest, ASwipeEasesIntoItsAimAndIsBrightestHalfwayThere)
     RunFor(2.1f);
     EXPECT_NEAR((fan.LocalEulerAngles() - Vector3{340, 60, 90}).Length(), 0, 0.01);
     EXPECT_EQ(laser.Density(), 0);
+}
+
+TEST_F(LasersTest, BeamsGlowFullyOnlyAtNight)
+{
+    LoadLaser();
+    Use<Environment>().sky = std::make_shared<Material>();
+    auto& laser = Get<LaserController>();
+    for (const auto& [blend, glow] : {std::pair(0.0f, 0.25f), {1, 1}}) {
+        Use<Environment>().sky->SetFloat("_Blend", blend);
+        laser.flashAtPosition(1, {}, 0);
+        EXPECT_EQ(laser.LaserBeamMaterial()->GetFloat("_Glow"), glow);
+        EXPECT_EQ(Get<LaserPlane>().MyMaterial()->GetFloat("_Glow"), glow);
+    }
 }
 
 TEST_F(LasersTest, AShowLoopsAtItsSpeedAndOnlyLitStepsTakeTheNextColour)

@@ -2,10 +2,19 @@
 
 #include "effects/lasers/LaserFan.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr float SkyBlendAtDusk = 0.1f;
+constexpr float SkyBlendAtNight = 0.4f;
+
+} // namespace
 
 void LaserController::Describe(Fields<LaserController>& fields)
 {
@@ -16,6 +25,7 @@ void LaserController::Describe(Fields<LaserController>& fields)
     fields.Required("laserContainer", &LaserController::laserContainer);
     fields.Optional("myMesh", &LaserController::myMesh);
     fields.Optional("laserDensity", &LaserController::laserDensity);
+    fields.Optional("glowByDay", &LaserController::glowByDay);
     fields.Optional("lasersToSpawn", &LaserController::lasersToSpawn);
     fields.Optional("laserWidth", &LaserController::laserWidth);
     fields.Optional("range", &LaserController::range);
@@ -27,10 +37,9 @@ void LaserController::SetUp()
         return;
     level();
     ClonedMat = laserBeamMaterial->Copy();
-    laserContainer->GetObject().Add<LaserPlane>([this](LaserPlane& plane) {
-        plane.SetMyMaterial(laserPlaneMaterial);
-        plane.planeRange = range;
-    });
+    plane = laserContainer->GetObject().Add<LaserPlane>();
+    plane->SetMyMaterial(laserPlaneMaterial);
+    plane->planeRange = range;
     for (int i = 0; i < lasersToSpawn; ++i)
         CreateObject(fmt::format("Laser Beam {}", i), laserContainer).Add<Laser>().SetupLaser(laserWidth, range);
     laserContainer->GetObject().FindOrAdd<LaserAngleController>().getLasers(lasersToSpawn);
@@ -88,8 +97,22 @@ void LaserController::level()
         myMesh->SetEulerAngles(myMesh->EulerAngles() - Vector3{0, 0, angles.z});
 }
 
+void LaserController::fadeByDay()
+{
+    const std::shared_ptr<Material>& sky = Use<Environment>().sky;
+    const float night = sky ? InverseLerp(SkyBlendAtDusk, SkyBlendAtNight, sky->GetFloat("_Blend")) : 0;
+    const auto fade = [share = Lerp(glowByDay, 1, night)](Material& own, const Material& authored) {
+        own.SetFloat("_Glow", authored.GetFloat("_Glow") * share);
+    };
+    if (plane) {
+        fade(*ClonedMat, *laserBeamMaterial);
+        fade(*plane->MyMaterial(), *laserPlaneMaterial);
+    }
+}
+
 void LaserController::begin(Move kind, float duration, float devRotation)
 {
+    fadeByDay();
     move = kind;
     lerpTime = 0;
     lerpDuration = duration;

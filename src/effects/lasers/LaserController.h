@@ -7,6 +7,7 @@ namespace engine {
 class Light;
 class Material;
 } // namespace engine
+class LaserPlane;
 
 /// A laser projector: it makes its beams, aims their container, and lets them swell and fade with each move.
 /// An aim is in degrees: x turns to the right, and y tilts downwards. `devRotation` rolls the fan, which stands
@@ -45,6 +46,7 @@ private:
     enum class Move { None, Swipe, Flash };
 
     void level();
+    void fadeByDay();
     void begin(Move kind, float duration, float devRotation);
     void advance();
     void aim(engine::Vector2 rotation);
@@ -60,12 +62,15 @@ private:
     engine::Ref<engine::Transform> myMesh;
     /// The beams' alpha at full brightness.
     float laserDensity = 1;
+    /// The share of the materials' glow that is left in daylight.
+    float glowByDay = 1;
     int lasersToSpawn = 8;
     /// Metres.
     float laserWidth = 0.05f;
     float range = 30;
 
     std::shared_ptr<engine::Material> ClonedMat;
+    engine::Ref<LaserPlane> plane;
     engine::Color laserColor = engine::Color::White;
     float density = 0;
     Move move = Move::None;

@@ -7,6 +7,14 @@
 #include <algorithm>
 
 namespace engine::gl {
+namespace {
+
+bool IsPatterned(const Light& light)
+{
+    return light.type == LightType::Spot && light.cookie;
+}
+
+} // namespace
 
 Lamps::Lamps(Device& device) : device(device)
 {
@@ -43,9 +51,9 @@ Features Lamps::Prepare(const View& view, bool withShadows, ViewUniforms& unifor
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sizeof(PackedLight) / sizeof(Vector4), static_cast<GLsizei>(rows.size()),
                     GL_RGBA, GL_FLOAT, rows.data());
 
-    const bool patterned =
-        std::ranges::any_of(rows, [](const PackedLight& row) { return row.side.w != Cookies::Plain; });
-    return Feature::LocalLights | If(patterned, Feature::Cookies);
+    const auto patterned = std::ranges::count_if(lamps, [](const Lamp& lamp) { return IsPatterned(*lamp.light); });
+    uniforms.lightCounts.x = static_cast<float>(patterned);
+    return Feature::LocalLights | If(patterned > 0, Feature::Cookies);
 }
 
 void Lamps::select(const View& view)
@@ -64,6 +72,9 @@ void Lamps::select(const View& view)
     });
     std::ranges::sort(lamps, std::greater{}, &Lamp::importance);
     lamps.resize(std::min(lamps.size(), LightGrid::MaxLights));
+    // Those with a cookie go first, so that the shader can light with all the others more cheaply.
+    std::ranges::sort(lamps, std::greater{},
+                      [](const Lamp& lamp) { return std::pair(IsPatterned(*lamp.light), lamp.importance); });
 }
 
 Lamps::PackedLight Lamps::pack(const Lamp& lamp, bool mayShadow)

@@ -11,7 +11,7 @@ struct ViewUniforms {
     std::array<Matrix4, 4> spotShadowMatrix;
     Vector4 eye, viewRight, viewUp, viewForward, viewport, depthDecode;
     Vector4 toSun, sunColor, toMoon, moonColor, skyTop, skyHorizon, ambientUp, ambientDown;
-    Vector4 shadowFilter, shadowOffset, lightGrid;
+    Vector4 shadowFilter, shadowOffset, lightGrid, lightCounts;
 };
 
 constexpr Vector4 Pack(Vector3 xyz, float w = 0)

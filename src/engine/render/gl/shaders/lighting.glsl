@@ -47,9 +47,11 @@ float sunVisibility(Point point)
 #endif
 }
 
-// The columns of the table mirror PackedLight.
-void addLocalLight(Point point, int index, inout Received received)
+// Takes the first light off the queue. The columns of the table mirror PackedLight. `patterned` must be a constant.
+void addLocalLight(Point point, inout uvec4 queue, bool patterned, inout Received received)
 {
+    int index = int(queue.x & 255u) - 1;
+    queue = (queue >> 8) | (uvec4(queue.yzw, 0u) << 24);
     vec4 place = texelFetch(lightTable, ivec2(0, index), 0);
     vec4 color = texelFetch(lightTable, ivec2(1, index), 0);
     vec4 cone = texelFetch(lightTable, ivec2(2, index), 0);
@@ -60,12 +62,12 @@ void addLocalLight(Point point, int index, inout Received received)
     float amount = square(saturate(1.0 - reach)) / (1.0 + 4.0 * reach);
     amount *= square(saturate(cone.w - dot(toLight, cone.xyz))) * saturate(dot(point.normal, toLight) * 0.9 + 0.1);
     vec3 light = color.rgb * amount;
-#ifdef COOKIES
-    vec4 side = texelFetch(lightTable, ivec2(3, index), 0);
-    vec3 axis = cone.xyz * inversesqrt(max(dot(cone.xyz, cone.xyz), 1e-6));
-    vec2 across = vec2(dot(offset, side.xyz), dot(offset, cross(axis, side.xyz))) / max(dot(offset, axis), 1e-3);
-    light *= textureLod(cookies, vec3(across * 0.5 + 0.5, side.w), 0.0).r;
-#endif
+    if (patterned) {
+        vec4 side = texelFetch(lightTable, ivec2(3, index), 0);
+        vec3 axis = cone.xyz * inversesqrt(max(dot(cone.xyz, cone.xyz), 1e-6));
+        vec2 across = vec2(dot(offset, side.xyz), dot(offset, cross(axis, side.xyz))) / max(dot(offset, axis), 1e-3);
+        light *= textureLod(cookies, vec3(across * 0.5 + 0.5, side.w), 0.0).r;
+    }
 #ifdef SPOT_SHADOWS
     vec4 lifted = vec4(point.position + (point.normal + toLight) * (0.02 + 0.004 * sqrt(squared)), 1.0);
     vec4 at = spotShadowMatrix[max(int(color.w) - 2, 0)] * lifted;
@@ -86,10 +88,17 @@ Received gatherLight(Point point)
     // A cell queues up to sixteen light numbers, a byte each; 0 ends the queue.
     vec2 cell = clamp((point.position.xz - lightGrid.xy) * lightGrid.zw, 0.0, 63.0);
     uvec4 queue = texelFetch(lightCells, ivec2(cell), 0);
+#ifdef COOKIES
+    // A plain light may pass through this loop too: its cookie is white.
     if (queue.x != 0u) {
         do {
-            addLocalLight(point, int(queue.x & 255u) - 1, received);
-            queue = (queue >> 8) | (uvec4(queue.yzw, 0u) << 24);
+            addLocalLight(point, queue, true, received);
+        } while ((queue.x & 255u) - 1u < uint(lightCounts.x));
+    }
+#endif
+    if (queue.x != 0u) {
+        do {
+            addLocalLight(point, queue, false, received);
         } while (queue.x != 0u);
     }
 #endif
