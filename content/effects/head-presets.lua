@@ -1,4 +1,5 @@
--- The shows of the moving heads. A head leans towards its ride, and with the base at 0 the pointer tilts further that way.
+-- The shows of the moving heads. A head leans towards its ride, and with the base at 0 the pointer tilts
+-- further that way.
 local list = require "kit.list"
 
 local function preset(...) return MovingHeadPreset(list.merge({ DeviceIntervalScale = 1.5 }, ...)) end

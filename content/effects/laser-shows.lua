@@ -1,5 +1,5 @@
--- The laser shows. A projector faces its ride; an aim is { right, down } in degrees. No step aims below the level, so the
--- beams pass over the visitors' heads.
+-- The laser shows. A projector faces its ride; an aim is { right, down } in degrees. No step aims below the level,
+-- so the beams pass over the visitors' heads.
 local upright, flat = 0, 90
 local sheet = 99 -- more beams than a projector has
 
@@ -36,8 +36,9 @@ return LaserPresetList {
     wheel(),
     -- Stabs, and a sweep to end on.
     LaserShowPreset {
-        flash(0.35, { -30, -20 }, 3, 12, flat), flash(0.35, { 25, -40 }, 3, 12, 45), flash(0.35, { -10, -55 }, 5, 24, flat),
-        flash(0.35, { 35, -12 }, 3, 12, 135), flash(0.7, { 0, -30 }, 9, 80, flat),
+        flash(0.35, { -30, -20 }, 3, 12, flat), flash(0.35, { 25, -40 }, 3, 12, 45),
+        flash(0.35, { -10, -55 }, 5, 24, flat), flash(0.35, { 35, -12 }, 3, 12, 135),
+        flash(0.7, { 0, -30 }, 9, 80, flat),
         jump(0.05, { 0, -70 }, 0, 0, flat), swipe(1.4, { 0, -5 }, 9, 60, flat),
     },
 }

@@ -13,7 +13,8 @@ end
 
 local function cloud(emission)
     return Material {
-        blend = "Transparent", texture = "art/particles/puff", vertexLit = true, emission = emission, softDistance = 0.6,
+        blend = "Transparent", texture = "art/particles/puff", vertexLit = true, emission = emission,
+        softDistance = 0.6,
     }
 end
 
@@ -32,7 +33,8 @@ end
 function particles.flame(settings)
     return system({
         -- Added to a blue sky, fire would turn pink.
-        material = Material { shader = "Unlit", blend = "Transparent", texture = "art/particles/puff", glow = 3, order = 1 },
+        material = Material { shader = "Unlit", blend = "Transparent", texture = "art/particles/puff", glow = 3,
+            order = 1 },
         emissionRate = 50, maxParticles = 60, startLifetime = 0.75, coneAngle = 4, radius = 0.03,
         startSpeed = { 7, 11 }, drag = 1.6, gravity = -2.5, spin = { -200, 200 },
         startSize = { 1.3, 2.3 }, sizeOverLife = { { 0, 0.14 }, { 0.55, 0.8 }, { 1, 1.05 } },

@@ -9,7 +9,8 @@ local theme = ui.theme
 local function panel()
     local arrow = ui.image "Arrow" { size = 18, solid = false, mode = "Fit", color = theme.color.muted }
     return ui.column "Panel" {
-        spacing = 0, padding = { 12, 2 }, Image { radius = theme.radius.control }, StateColors(merge(theme.style.normal.face)),
+        spacing = 0, padding = { 12, 2 },
+        Image { radius = theme.radius.control }, StateColors(merge(theme.style.normal.face)),
         Button {}, TabButtonState { arrowPanel = arrow, arrowRight = "art/icons/right", arrowDown = "art/icons/down" },
         ui.row { fill = false, height = theme.touch, spacing = 6,
             ui.label "Title" { text = "", font = theme.font.strong }, arrow, ui.spacer {},
@@ -53,7 +54,8 @@ return function(display)
         LaserEffectFunctionality(merge(shared, { presetList = "effects/laser-shows" })),
         FogEffectFunctionality {},
         SpotlightEffectFunctionality(merge(shared, {
-            presetList = "effects/head-presets", cookieList = "effects/cookies", cookiePickerPrefab = Template(cookiePicker()),
+            presetList = "effects/head-presets", cookieList = "effects/cookies",
+            cookiePickerPrefab = Template(cookiePicker()),
         })),
         FlamethrowerEffectFunctionality {},
         -- The game finds these two by their names.

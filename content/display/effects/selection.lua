@@ -15,7 +15,8 @@ local function show(class, fields, extra)
     local swatch = widgets.swatch("Scheme", { active = false, group = group })
     local colors = widgets.choices("Colors", "Effects/Colors", group, swatch)
     return class(merge(fields, {
-        onOffButton = switch, colorList = "effects/colors", colorButtonParent = colors, instanceColorButtonPrefab = swatch,
+        onOffButton = switch, colorList = "effects/colors", colorButtonParent = colors,
+        instanceColorButtonPrefab = swatch,
     })), { switch, extra or false, colors }
 end
 

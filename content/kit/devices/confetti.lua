@@ -2,7 +2,7 @@ local housing = require "kit.devices.housing"
 local particles = require "kit.particles"
 local shapes = require "kit.shapes"
 
-local body = housing { shapes.rod { from = { 0, 0, -0.1 }, to = { 0, 0, 0.4 }, radius = 0.08, sides = 8, paint = "chrome" } }
+local body = housing { paint = "chrome", shapes.rod { from = { 0, 0, -0.1 }, to = { 0, 0, 0.4 }, radius = 0.08 } }
 
 -- A shot keeps its own rotation in the world, so it goes straight up wherever the ride stands.
 local function shot(colors)

@@ -13,8 +13,9 @@ return function()
         -- The ride's draught pushes along y, which this roll lays level.
         Object "Nozzle" { rotation = { -8, 0, -90 }, particles.fog { playOnEnable = false },
             -- It plays along whatever the density, so that the switch and the key always show.
-            Object "Jet" { particles.fog { playOnEnable = false, emissionRate = 5, maxParticles = 8, startLifetime = 1.5,
-                coneAngle = 10, startSpeed = { 4, 5 }, gravity = -1.6, startSize = { 2.2, 2.8 } } },
+            Object "Jet" { particles.fog { playOnEnable = false, emissionRate = 5, maxParticles = 8,
+                startLifetime = 1.5, coneAngle = 10, startSpeed = { 4, 5 }, gravity = -1.6,
+                startSize = { 2.2, 2.8 } } },
         },
     }
 end

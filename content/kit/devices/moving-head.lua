@@ -13,7 +13,8 @@ local yoke = housing { paint = "iron",
     shapes.mirror(shapes.box { size = { 0.05, 0.34, 0.14 }, at = { 0.225, 0.32, 0 } }),
 }
 local lamp = housing { paint = "iron",
-    shapes.lathe { profile = { { 0, -0.22 }, { 0.14, -0.2 }, { 0.19, 0 }, { 0.16, 0.26 } }, sides = 10, turn = { 90, 0, 0 } },
+    shapes.lathe { profile = { { 0, -0.22 }, { 0.14, -0.2 }, { 0.19, 0 }, { 0.16, 0.26 } }, sides = 10,
+        turn = { 90, 0, 0 } },
     shapes.disc { radius = 0.16, sides = 10, at = { 0, 0, 0.25 }, turn = { 90, 0, 0 }, paint = "white" },
 }
 

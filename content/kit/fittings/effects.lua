@@ -1,5 +1,5 @@
--- The show's devices on their mounts, and the draught that carries the fog along. A design leaves out what does not suit
--- it with `flames = false` or `confetti = false`. Records `mount.device`.
+-- The show's devices on their mounts, and the draught that carries the fog along. A design leaves out what does not
+-- suit it with `flames = false` or `confetti = false`. Records `mount.device`.
 local devices = require "kit.devices"
 
 local function hasMotor(ride, type)

@@ -28,7 +28,6 @@ void KLT4_AbstractEmitterOptionsGUI::Describe(Fields<KLT4_AbstractEmitterOptions
 
 void KLT4_AbstractEmitterOptionsGUI::OnEnable()
 {
-    refreshDevices();
     if (amountSlider)
         amountSlider->OnValueChanged.Subscribe(this, &KLT4_AbstractEmitterOptionsGUI::amountChanged);
 }
@@ -45,7 +44,13 @@ void KLT4_AbstractEmitterOptionsGUI::OnDisable()
         amountSlider->OnValueChanged.Unsubscribe(this);
 }
 
-void KLT4_FogOptionsGUI::refreshDevices()
+void KLT4_FogOptionsGUI::OnEnable()
+{
+    refreshFogMachines();
+    KLT4_AbstractEmitterOptionsGUI::OnEnable();
+}
+
+void KLT4_FogOptionsGUI::refreshFogMachines()
 {
     fogMachines = DevicesOfActiveRide<FogMachine>();
     for (FogMachine& machine : Living(fogMachines))
@@ -58,7 +63,13 @@ void KLT4_FogOptionsGUI::amountChanged(float amount)
         machine.SetFogDensity(amount);
 }
 
-void KLT4_FlamethrowerOptionsGUI::refreshDevices()
+void KLT4_FlamethrowerOptionsGUI::OnEnable()
+{
+    refreshFlamethrowers();
+    KLT4_AbstractEmitterOptionsGUI::OnEnable();
+}
+
+void KLT4_FlamethrowerOptionsGUI::refreshFlamethrowers()
 {
     flamethrowers = DevicesOfActiveRide<Flamethrower>();
     for (Flamethrower& flamethrower : Living(flamethrowers))

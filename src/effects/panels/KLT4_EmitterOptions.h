@@ -9,7 +9,7 @@ class Slider;
 }
 
 /// One slider for the devices that the active ride had when the panel was opened. The slider starts at 0, and never
-/// follows the devices.
+/// follows the devices. Opening the panel switches each of them on or off as its own amount says.
 class KLT4_AbstractEmitterOptionsGUI : public KLT4_AbstractEffectOptionsGUI {
 public:
     static void Describe(engine::Fields<KLT4_AbstractEmitterOptionsGUI>& fields);
@@ -19,8 +19,6 @@ protected:
     void OnStart() override;
     void OnDisable() override;
 
-    /// Collects the devices, and switches each on or off as its own amount says.
-    virtual void refreshDevices() = 0;
     virtual void amountChanged(float amount) = 0;
 
 private:
@@ -29,18 +27,22 @@ private:
 
 class KLT4_FogOptionsGUI : public KLT4_AbstractEmitterOptionsGUI {
 protected:
-    void refreshDevices() override;
+    void OnEnable() override;
     void amountChanged(float amount) override;
 
 private:
+    void refreshFogMachines();
+
     engine::Refs<FogMachine> fogMachines;
 };
 
 class KLT4_FlamethrowerOptionsGUI : public KLT4_AbstractEmitterOptionsGUI {
 protected:
-    void refreshDevices() override;
+    void OnEnable() override;
     void amountChanged(float amount) override;
 
 private:
+    void refreshFlamethrowers();
+
     engine::Refs<Flamethrower> flamethrowers;
 };

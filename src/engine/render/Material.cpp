@@ -24,10 +24,11 @@ Material::Material()
 
 void Material::FromContent(const Value& value, Reader& reader)
 {
-    reader.Allow(value, {"name",     "shader",       "blend",      "doubleSided", "vertexLit", "order",       "color",
-                         "emission", "emissionGain", "glow",       "glowPower",   "metallic",    "smoothness",
-                         "cutoff",   "softDistance", "nightBlend", "texture",     "tiling",      "offset",
-                         "detail",   "detailTiling", "face",       "faceTiling",  "emissionMap", "sky"});
+    reader.Allow(value, {"name",         "shader",   "blend",      "doubleSided",  "vertexLit",
+                         "order",        "color",    "emission",   "emissionGain", "glow",
+                         "glowPower",    "metallic", "smoothness", "cutoff",       "softDistance",
+                         "nightBlend",   "texture",  "tiling",     "offset",       "detail",
+                         "detailTiling", "face",     "faceTiling", "emissionMap",  "sky"});
     if (std::string name; reader.Optional(value, "name", name))
         SetAssetName(std::move(name));
     if (std::string name; reader.Optional(value, "shader", name)) {

@@ -20,8 +20,8 @@ constexpr Stages PassFiles[]{
     {"screen.vert", "antialias.frag"},  {"flat.vert", "flat.frag"}};
 
 constexpr const char* FeatureNames[]{
-    "MAIN_MAP", "DETAIL_MAP", "FACE_MAP",   "EMISSION_MAP", "UNLIT",        "CUTOUT",    "TRANSPARENT",  "ADDITIVE",
-    "SOFT",     "PROBE",      "SUN_SHADOW", "CASCADES",     "LOCAL_LIGHTS", "COOKIES",   "SPOT_SHADOWS", "DEPTH_ONLY",
+    "MAIN_MAP", "DETAIL_MAP", "FACE_MAP",   "EMISSION_MAP", "UNLIT",        "CUTOUT",     "TRANSPARENT",  "ADDITIVE",
+    "SOFT",     "PROBE",      "SUN_SHADOW", "CASCADES",     "LOCAL_LIGHTS", "COOKIES",    "SPOT_SHADOWS", "DEPTH_ONLY",
     "NIGHT",    "BLUR",       "THRESHOLD",  "GLOW",         "SEARCH",       "BRIGHTNESS", "VERTEX_LIT"};
 
 constexpr const char* SamplerNames[]{"source",     "glow",        "sceneDepth",   "mainMap",       "detailMap",
