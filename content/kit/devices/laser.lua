@@ -16,7 +16,7 @@ return function()
         EffectSpecification { type = "LASER" },
         LaserController { laserContainer = fan, myMesh = mesh, glowPoint = glow, laserSourcePointIntensity = 3,
             laserBeamMaterial = beam, laserPlaneMaterial = sheet, lasersToSpawn = 9, laserWidth = 0.045, range = 42,
-            glowByDay = 0.16 },
+            glowByDay = 0.08 },
         LaserPresetController { colorList = "effects/colors", preset = shows[1] },
         mesh, fan, Object "Glow" { position = { 0, 0, 0.25 }, glow },
     }
