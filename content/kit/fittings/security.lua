@@ -22,6 +22,7 @@ return function(ride)
         ride.parking = ride.root:add(ParkingCoordinator {})
         refusal = ride:condition(RideIsNotParkedConstraint { parkingCoordinator = ride.parking })
     end
+    if ride.refusals then refusal = ride:any(list.join({ refusal }, ride.refusals)) end
 
     local object, input = ride:part { name = "Restraints" }, SimpleBoolValueProvider {}
     local restraints = SecurityMechanismComposite {}

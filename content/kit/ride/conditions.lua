@@ -1,5 +1,7 @@
 -- Methods of a ride that make conditions for its interlocks. `reason` is a term under "tooltips/", which tells the
 -- operator why an input is held back.
+local list = require "kit.list"
+
 local Ride = {}
 
 -- Any constraint component.
@@ -31,6 +33,15 @@ end
 function Ride:notParked(control)
     return self:condition(ElementNotParkedConstraint { parkDecorator = control.parking })
 end
+
+-- A part from ride:hang turns faster than so many radians a second.
+function Ride:swinging(hinge, speed)
+    return self:condition(RigidAngularConstraint { rigidToCheck = hinge.body, comparer = "GREATER", threshold = speed,
+        description = "ride_element_standby" })
+end
+
+-- Keeps the restraints shut while the condition applies, even though the ride is parked or at rest.
+function Ride:refuseOpening(condition) self.refusals = list.join(self.refusals or {}, { condition }) end
 
 -- Some hinge of a brake is more than `degrees` from where it hangs at rest.
 function Ride:notLevel(brake, degrees)

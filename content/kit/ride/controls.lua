@@ -39,8 +39,15 @@ end
 function Ride:motor(object, settings)
     local parking = settings.parkSpeed
         and ReturnMotorToInitialRotationParkableDecorator { parkSpeedFactor = settings.parkSpeed }
-    local element = MotorRideElement { fullRotationsPerMinute = settings.rpm, axisToRotateAround = settings.axis }
+    local class = settings.torque and PhysicalMotorRideElement or MotorRideElement
+    local element = class { fullRotationsPerMinute = settings.rpm, axisToRotateAround = settings.axis }
     return self:control(object, element, list.merge({ kind = "motor", parking = parking }, settings))
+end
+
+-- A motor in a hinge from ride:hang, with at most `torque` newton metres. One too weak for its load must swing it up.
+function Ride:physicalMotor(hinge, settings)
+    hinge.joint.useMotor, hinge.joint.motor = true, { force = settings.torque }
+    return self:motor(hinge.object, list.merge(settings, { axis = hinge.joint.axis }))
 end
 
 -- One motor control for a part and all its copies.

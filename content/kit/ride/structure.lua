@@ -1,5 +1,6 @@
 -- Methods of a ride for its repeated parts, free hinges, seats and restraints.
 local list = require "kit.list"
+local seats = require "kit.seats"
 local vector = require "kit.vector"
 
 local Ride = {}
@@ -96,6 +97,21 @@ function Ride:seat(gondola, seat)
     local object = self:part { name = "Seat " .. #self.seats + 1, parent = gondola, at = seat.at, turn = seat.turn }
     table.insert(self.seats, { object = object, gondola = gondola, restraint = seat.restraint,
         available = seat.available })
+end
+
+-- Bucket seats side by side, each with a harness, and a copy of them in each of the frames:
+-- { parent, count, frames, paint, harness, newHarness, shapes... }. `harness` is a paint, as `paint` is for the seats;
+-- `newHarness` stands in for seats.harness.
+function Ride:benches(bench)
+    local places = list.times(bench.count, function(i) return { (i - (bench.count + 1) / 2) * seats.pitch, 0, 0 } end)
+    local buckets = list.map(places, function(at) return { at = at, seats.bucket(bench.paint) } end)
+    local object = self:part { name = "Bench", parent = bench.parent, buckets, table.unpack(bench) }
+    for _, at in ipairs(places) do
+        local harness = (bench.newHarness or seats.harness)(at, bench.harness)
+        self:seat(object, { at = at, restraint = self:restraint(object, harness) })
+    end
+    self:clone(object, bench.frames)
+    return object
 end
 
 return Ride

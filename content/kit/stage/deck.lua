@@ -12,7 +12,8 @@ local stepsWidth, tread, highestRise, railHeight = 1.8, 0.32, 0.18, 1.05
 
 local function floor(deck)
     local outline = list.map(deck.plan, function(p) return { p[1], p[3] / vector.cos(deck.slope) } end)
-    local holes = deck.opening and { curves.circle(deck.opening, 48) }
+    local holes = deck.opening
+        and { type(deck.opening) == "table" and deck.opening or curves.circle(deck.opening, 48) }
     local slab = { at = { 0, deck.heightAt { 0, 0, 0 }, 0 }, turn = { 90 - deck.slope, 0, 0 },
         extrude { outline = outline, holes = holes, depth = 0.1, at = { 0, 0, 0.05 }, paint = "treadPlate",
             uvTo = { deck.width / 2, deck.depth / 2 } } }

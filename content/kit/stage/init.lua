@@ -7,14 +7,14 @@ local vector = require "kit.vector"
 local builders = { require "kit.stage.deck", require "kit.stage.wall", require "kit.stage.huts",
     require "kit.stage.rig" }
 
-local Ride = { addSign = require "kit.stage.sign" }
+local Ride = { addSign = require "kit.stage.sign", addPodium = require "kit.stage.podium" }
 
 local defaults = { height = 0.9, slope = 0, wallHeight = 5.2, focus = 2.5 }
 
 -- Deck, steps, back wall, cash desk, booth and masts, in the ride's palette. The settings are:
 --   width, depth, corner   the deck's plan, a rectangle with its corners cut off; leave 7 m of its front edge
 --   height, slope          of the deck at its front edge, and the degrees by which it rises to the back
---   opening                the radius of a hole in its middle, for a podium
+--   opening                the radius or the outline of a hole in its middle, for a podium
 --   wallHeight             the picture is four times as wide as high
 --   focus                  the height at which the floodlights aim
 function Ride:stage(settings)
