@@ -109,9 +109,6 @@ function Frame:tab(spec)
     return tab
 end
 
--- The panel that takes the place of the sidebar in the customize mode, with the options of a tab.
-function Frame:customize(spec) return self:add("customize", sheet(spec, spec.onClose), spec.order) end
-
 local function arrowAnimator()
     local function turned(degrees) return motions.pose { ["."] = { rotation = { 0, 0, degrees } } } end
     return Animator { realTime = true, graph = AnimationGraph {

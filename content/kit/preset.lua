@@ -32,7 +32,8 @@ end
 local function part(entry)
     local kind, value
     if entry.colors then
-        kind, value = "ColorablePart", { "Colors", list.map(entry.colors, function(one) return color("Color", one) end) }
+        local stops = list.map(entry.colors, function(stop) return color("Color", stop) end)
+        kind, value = "ColorablePart", { "Colors", stops }
     elseif entry.piece then
         kind, value = "CustomizationSlot", { "ActivatedPieceIndex", entry.piece }
     else

@@ -143,8 +143,7 @@ TEST(OperatingTest, OnTheFairgroundEveryVisitToARideHasItsControlsKeysAndCamera)
         game.Hold("Engine1", -1);
         game.Wait(1.2f);
         game.Release("Engine1", -1);
-        EXPECT_EQ(RideElementGUIHelper::ElementOfTypeForCurrentRide(ElementType::MAIN_ENGINE)->TargetRelativeValue(),
-                  0);
+        EXPECT_EQ(RideElementGUIHelper::ElementOfTypeForCurrentRide(ElementType::MAIN_ENGINE)->TargetRelativeValue(), 0);
 
         game.Wait(1.5f);
         game.Click("Leave/Bubble");
@@ -171,6 +170,41 @@ TEST(OperatingTest, ASettingShowsAtOnceAndSurvivesARestart)
     game.Click("Top right/Menu");
     game.Wait(0.6f);
     EXPECT_TRUE(game.Shows("Einstellungen"));
+}
+
+void ExpectReadable()
+{
+    const Vector2 screen = ui::ScreenSize();
+    for (const ui::Canvases::Shown& shown : Use<ui::Canvases>().AllShown()) {
+        auto* text = dynamic_cast<ui::Text*>(shown.graphic.Get());
+        if (!text)
+            continue;
+        const auto* label = text->FindComponent<ui::LocalizedLabel>();
+        const std::string term = label ? label->Term() : "";
+        EXPECT_TRUE(term.empty() || Loca::Get(term, true) != "!" + term) << term;
+        EXPECT_FALSE(text->GetText().starts_with("!") || text->GetText().starts_with("ERR:")) << text->GetText();
+
+        const Rectangle bounds = text->GetRect().ScreenBounds();
+        EXPECT_TRUE(bounds.x >= 0 && bounds.x + bounds.width <= screen.x) << text->Path();
+    }
+}
+
+TEST(OperatingTest, EveryTabOfBothDisplaysIsTranslatedAndOnASmallScreen)
+{
+    for (const bool fairground : {false, true}) {
+        GameDriver game(Over("'starfall'", fairground, {1024, 768}));
+        Localization::Instance().switchLanguage(fairground ? "German" : "English");
+        ActiveRideRegistrar::Instance().SetActiveRide(&RideNamed("starfall"));
+        game.Wait(0.5f);
+        for (const Ref<TabItem>& tab : FindAllLoaded<TabItem>()) {
+            if (!tab || !tab->Name().ends_with(" tab"))
+                continue;
+            tab->Open();
+            game.Wait(0.25f);
+            ExpectReadable();
+            tab->Close();
+        }
+    }
 }
 
 TEST(OperatingTest, TheWorkshopsOlderPanelsWorkItsRotor)

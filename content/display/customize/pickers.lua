@@ -31,12 +31,14 @@ function pickers.color(stripObject, strip)
     }
     picker.onShown = { Call(stripObject, "SetActive", true), Call(strip, "changeColorPicker", picker) }
     local function channel(name, color)
-        picker["slider" .. name] = ui.slider(name) { color = color, PointerRelay { onUp = Call(strip, "addColorButton") } }
-        return picker["slider" .. name]
+        local slider = ui.slider(name) { color = color, PointerRelay { onUp = Call(strip, "addColorButton") } }
+        picker["slider" .. name] = slider
+        return slider
     end
     return ui.row "Colour picker" {
         picker, spacing = 12, picker.backroundPanel,
-        ui.column { growX = 1, spacing = 0, channel("Red", "#FF5A5A"), channel("Green", "#4CD97B"), channel("Blue", "#4F9BFF") },
+        ui.column { growX = 1, spacing = 0,
+            channel("Red", "#FF5A5A"), channel("Green", "#4CD97B"), channel("Blue", "#4F9BFF") },
     }
 end
 
@@ -77,13 +79,15 @@ end
 function pickers.instanceChooser()
     return stepper({ "Previous", "Instance", "Next" }, {
         name = "Instances",
-        InstanceSelectionController { previousButton = "Previous", nextButton = "Next", selectedInstaceText = "Instance" },
+        InstanceSelectionController { previousButton = "Previous", nextButton = "Next",
+            selectedInstaceText = "Instance" },
     })
 end
 
 function pickers.grid()
     return ui.grid "Choices" {
-        columns = 3, cellSize = { 0, 80 }, spacing = 4, padding = { 0, theme.touch, 0, 0 }, SubTabItem {}, ToggleGroup {},
+        columns = 3, cellSize = { 0, 80 }, spacing = 4, padding = { 0, theme.touch, 0, 0 },
+        SubTabItem {}, ToggleGroup {},
         stepper({ "PageDown", "PageText", "PageUp" },
             { name = "PageSystemHead", ignoreLayout = true, at = "Top", height = theme.touch }),
     }

@@ -68,7 +68,9 @@ return function(display)
     display:add("customize", ui.panel "Customizer" {
         width = 372, color = "#151929FA", padding = { 16, 6, 16, 16 }, tab, proxy,
         top,
-        ui.scroll { ui.column "Pages" { spacing = 0, TabController {}, RefreshScrollrectOnTabChange {}, overview, pages } },
+        ui.scroll {
+            ui.column "Pages" { spacing = 0, TabController {}, RefreshScrollrectOnTabChange {}, overview, pages },
+        },
         recent, ui.divider {}, bar,
     })
 

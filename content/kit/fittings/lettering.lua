@@ -11,11 +11,14 @@ local lampTiling = { 2, 1 }
 local function solid(font, width, sideColor)
     local face = Material { name = "Letters", tiling = lampTiling, glow = 1.15, smoothness = 0.6 }
     local side = Material { name = "Letter sides", color = sideColor }
-    local function line(name) return Object(name) { ExtrudedText { font = font, maxWidth = width, materials = { side } } } end
+    local function line(name)
+        return Object(name) { ExtrudedText { font = font, maxWidth = width, materials = { side } } }
+    end
     local top, bottom = line "Top line", line "Bottom line"
     return {
         ExtrudedTextContainer {
-            extrudedTop = top, extrudedBottom = bottom, fontNameList = FontNameList(list.join(themes.fonts)), depth = 0.08,
+            extrudedTop = top, extrudedBottom = bottom, depth = 0.08,
+            fontNameList = FontNameList(list.join(themes.fonts)),
             topFaceMaterial = face, bottomFaceMaterial = face, sideMaterial = side,
             frameMaterial = Material { name = "Letter frames", glowPower = 0.15, smoothness = 0.7 },
         },

@@ -75,12 +75,15 @@ end
 
 local function rainbow()
     return list.map({ "Roofs", "Trim", "white" }, function(paint, i)
-        local function bow(inset) return curves.arc(0, 1.15, 5.3 - 0.62 * i - inset, 3.9 - 0.62 * i - inset, -90, 90, 16) end
+        local function bow(inset)
+            return curves.arc(0, 1.15, 5.3 - 0.62 * i - inset, 3.9 - 0.62 * i - inset, -90, 90, 16)
+        end
         local inner = bow(0.62)
         return {
             extrude { outline = list.join(bow(0), list.times(#inner, function(k) return inner[#inner + 1 - k] end)),
                 depth = 0.1, at = { 0, 0, 0.04 }, paint = paint },
-            i == 1 and bulbs { light = "Sign", color = 2, path = curves.upright(bow(0.31), -0.06), spacing = 0.26 } or {},
+            i == 1 and bulbs { light = "Sign", color = 2, path = curves.upright(bow(0.31), -0.06), spacing = 0.26 }
+                or {},
         }
     end)
 end
@@ -91,7 +94,9 @@ function pieces.crests()
         { name = "stars", stars() }, { name = "rainbow", rainbow() } }
 end
 
-local function pole(height) return rod { from = { 0, 0, 0 }, to = { 0, height, 0 }, radius = 0.025, paint = "white" } end
+local function pole(height)
+    return rod { from = { 0, 0, 0 }, to = { 0, height, 0 }, radius = 0.025, paint = "white" }
+end
 
 local function balloons()
     local places = { { 0, 1.35, 0.1 }, { -0.42, 0.95, -0.08 }, { 0.42, 1, -0.05 } }

@@ -60,6 +60,7 @@ return function(ride, deck)
     ride.wall = { object = ride:part { name = "Back wall", panels, pillars }, top = base + height }
     for i, corner in ipairs(path) do
         ride:slot { group = "Ornaments", name = "Toppers", parent = ride.wall.object,
-            at = { corner[1], pillarTop(i) + 0.6, corner[3] }, pieces = pieces.toppers(i % 2 == 0 and "Roofs" or "Trim") }
+            at = { corner[1], pillarTop(i) + 0.6, corner[3] },
+            pieces = pieces.toppers(i % 2 == 0 and "Roofs" or "Trim") }
     end
 end

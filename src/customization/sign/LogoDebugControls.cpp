@@ -55,15 +55,15 @@ void LogoDebugControls::OnFrame()
 void LogoDebugControls::selectMode()
 {
     constexpr std::tuple<Key, Mode, std::string_view> Modes[]{
-        {Key::W, Mode::Offset, "Offset adjustment"},  {Key::E, Mode::Rotation, "Rotation"},
-        {Key::R, Mode::ColorMode, "Coloring Method"}, {Key::T, Mode::Color1, "Primary Color"},
-        {Key::Y, Mode::Color2, "Secondary Color"},    {Key::U, Mode::Color3, "Outline Color"},
-        {Key::I, Mode::Outline, "Outline Thickness"}, {Key::O, Mode::TextSize, "Text Size"},
+        {Key::W, Mode::Offset, "selected Offset adjustment"},  {Key::E, Mode::Rotation, "selected Rotation"},
+        {Key::R, Mode::ColorMode, "selected Coloring Method"}, {Key::T, Mode::Color1, "selected Primary Color"},
+        {Key::Y, Mode::Color2, "selected Secondary Color"},    {Key::U, Mode::Color3, "selected Outline Color"},
+        {Key::I, Mode::Outline, "selected Outline Thickness"}, {Key::O, Mode::TextSize, "selected Text Size"},
     };
-    for (const auto& [key, mode, name] : Modes) {
+    for (const auto& [key, mode, message] : Modes) {
         if (Pressed(key)) {
             controlMode = mode;
-            Log::Info("selected {}", name);
+            Log::Info("{}", message);
         }
     }
 }
