@@ -22,6 +22,8 @@ TEST_F(CustomizableRides, EachHasItsPartsTheirNamesAndAFactoryPresetThatCoversTh
         SCOPED_TRACE(file.string());
         Restart();
         Load(fmt::format(R"(return (require "kit.showroom" "{}"))", file.stem().string()));
+        for (const ColorablePart* paint : FindAllLoaded<ColorablePart>())
+            EXPECT_NE(paint->Colors().front(), Color::Magenta) << "it would flash as the ride streams in";
         Step(3);
         const auto& ride = Get<rides::Ride>();
         EXPECT_EQ(log.TakeWarnings("preset"), 0);

@@ -84,7 +84,8 @@ TEST_F(Parts, ASlotShowsOnePieceAndAnnouncesIt)
 
 TEST_F(Parts, ASlotThatLosesAUniquePieceTakesAFreeOneOrNone)
 {
-    LoadRide(R"(slot("A", { requiresSelection = true }, unique, rare), slot("B", { requiresSelection = true }, unique, rare),
+    LoadRide(
+        R"(slot("A", { requiresSelection = true }, unique, rare), slot("B", { requiresSelection = true }, unique, rare),
                 slot("C", { requiresSelection = true }, unique, rare))");
     const auto after = [&](const char* slot) {
         Get<CustomizationSlot>(slot).Activate(0);
@@ -131,9 +132,10 @@ TEST_F(Parts, DecorationsKeepTheirPlaceInTheNextThemeAndOwnListsStay)
 
 TEST_F(Parts, EachInstanceShowsItsQuarterOfTheRidesCopyOfAPicture)
 {
-    LoadRide(R"(Object "Frieze" { TexturablePart { material = shared }, TexturablePartMaterialAllocator { searchArea = "/Toy" } },
+    LoadRide(
+        R"(Object "Frieze" { TexturablePart { material = shared }, TexturablePartMaterialAllocator { searchArea = "/Toy" } },
                 quarter(1), quarter(4))",
-             R"(
+        R"(
         local shared = Material {}
         local function quarter(number)
             return Object("Quarter " .. number) { CustomizationSlot { partInstance = number }, MeshRenderer { material = shared },

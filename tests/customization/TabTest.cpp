@@ -232,8 +232,9 @@ TEST_F(CustomizeTab, TheGradientPickerReportsOneColourOrTwo)
             GradientColorPicker { gradientToggle = toggle, pickerPrefab = Template(pickers.color(recent, strip)) } } } })");
     auto& picker = Get<GradientColorPicker>();
     std::vector<ColorList> reported;
-    picker.OnPickActionFinished.Subscribe(
-        nullptr, [&](const ColorList& after, const ColorList& before) { reported = {after, before}; });
+    picker.OnPickActionFinished.Subscribe(nullptr, [&](const ColorList& after, const ColorList& before) {
+        reported = {after, before};
+    });
 
     picker.SetupDefaultColors({Color::Red, Color::Blue});
     EXPECT_TRUE(reported.empty());

@@ -134,9 +134,7 @@ TEST(Customizing, ClosingOrLeavingWithUnsavedEditsAsksAndThenRestoresTheRide)
 
     Customize(game);
     ScrollAndClick(game, {"Piece 4"});
-    game.Click("Ride controls/Hide");
-    game.Wait(0.6f);
-    game.Click("Leave");
+    game.Click("Leave/Bubble");
     EXPECT_NE(LookOf(ride), before);
     Answer(game, "Yes");
     EXPECT_FALSE(rides::ActiveRideRegistrar::Instance().ActiveRide());

@@ -143,7 +143,8 @@ TEST(OperatingTest, OnTheFairgroundEveryVisitToARideHasItsControlsKeysAndCamera)
         game.Hold("Engine1", -1);
         game.Wait(1.2f);
         game.Release("Engine1", -1);
-        EXPECT_EQ(RideElementGUIHelper::ElementOfTypeForCurrentRide(ElementType::MAIN_ENGINE)->TargetRelativeValue(), 0);
+        EXPECT_EQ(RideElementGUIHelper::ElementOfTypeForCurrentRide(ElementType::MAIN_ENGINE)->TargetRelativeValue(),
+                  0);
 
         game.Wait(1.5f);
         game.Click("Leave/Bubble");

@@ -14,7 +14,7 @@ local stageGroups = { { id = "Stage" }, { id = "Ornaments", parent = "Stage" }, 
 local function paints(ride, holder)
     return list.map(ride.zones, function(zone)
         local isGradient = #zone.colors > 1
-        local part = ColorablePart { partName = zone.name, colorableMaterial = zone.material,
+        local part = ColorablePart { partName = zone.name, colorableMaterial = zone.material, firstColors = zone.colors,
             colorationType = isGradient and "GRADIENT" or "COLOR" }
         if isGradient then zone.material.color = nil end
         return { group = zone.group, part = holder:add(part), colors = zone.colors }

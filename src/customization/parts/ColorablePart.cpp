@@ -12,6 +12,7 @@ void ColorablePart::Describe(Fields<ColorablePart>& fields)
     fields.Optional("colorationType", &ColorablePart::colorationType);
     fields.Optional("gradientDirection", &ColorablePart::gradientDirection);
     fields.Optional("materialTemplate", &ColorablePart::materialTemplate);
+    fields.Optional("firstColors", &ColorablePart::firstColors);
 }
 
 void ColorablePart::SetColorableMaterial(std::shared_ptr<Material> material)
@@ -23,6 +24,8 @@ void ColorablePart::SetColorableMaterial(std::shared_ptr<Material> material)
 
 void ColorablePart::OnWake()
 {
+    if (!firstColors.empty())
+        return SetColors(firstColors);
     SetColor(0, Color::Magenta);
     if (colorationType == COLORATION_TYPE::GRADIENT)
         SetColor(1, Color::Cyan);

@@ -6,8 +6,8 @@
 enum class COLORATION_TYPE { GRADIENT, COLOR };
 enum class GRADIENT_DIRECTION { HORIZONTAL, VERTICAL };
 
-/// Paints one material, in one colour or in a gradient along its UVs. It is magenta, or magenta to cyan, until a
-/// preset colours it, so that a part that was forgotten stands out.
+/// Paints one material, in one colour or in a gradient along its UVs. Without `firstColors` it is magenta, or magenta
+/// to cyan, until a preset colours it, so that a part that was forgotten stands out.
 class ColorablePart : public AbstractColorablePart {
 public:
     static void Describe(engine::Fields<ColorablePart>& fields);
@@ -30,6 +30,8 @@ private:
     COLORATION_TYPE colorationType = COLORATION_TYPE::GRADIENT;
     GRADIENT_DIRECTION gradientDirection = GRADIENT_DIRECTION::VERTICAL;
     std::shared_ptr<engine::Material> materialTemplate;
+    /// For a ride that may be in view in the frames before its preset is applied.
+    ColorList firstColors;
 };
 
 /// As it starts, gives a part and the renderers in an area their own copy of the part's material, and then goes.

@@ -2,6 +2,7 @@
 
 #include "customization/pickers/Templates.h"
 #include "engine/core/Lists.h"
+#include "engine/localization/Terms.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/localization/Loca.h"
 
@@ -45,7 +46,11 @@ void MultipleColorPicker::addColorButton(int index)
 {
     ui::Button& button = Stamp(*ColorButtonInstancePrefab, *colorButtonHolder);
     button.OnClick.Subscribe(this, [this, index] { selectColor(index); });
-    Inside<ui::Text>(button).SetText(fmt::format("{} {}", Loca::Get("Customization/Color"), index + 1));
+    const auto label = [&text = Inside<ui::Text>(button), index] {
+        text.SetText(fmt::format("{} {}", Loca::Get("Customization/Color"), index + 1));
+    };
+    label();
+    Use<Terms>().LanguageChanged.Subscribe(&button, label);
     colorButtonInstancesList.emplace_back(button.GetTransform());
     colorButtonPreviews.emplace_back(Inside<ui::Image>(button, "ColorPreview"));
 }
