@@ -144,6 +144,9 @@ void Crowd::findNeighbours(std::span<const NavPost> posts)
         }
         for (std::size_t j = 0; j < posts.size(); ++j) {
             const NavPost& post = posts[j];
+            // No path leads round an obstacle that is not in the mesh, so it may close a gap that the path goes through.
+            if (mover.squeezing && !post.inMesh)
+                continue;
             const Vector3 offset = post.center - mover.position;
             const float reach = mover.sight + post.halfSize.x + post.halfSize.z + post.radius;
             if (offset.x * offset.x + offset.z * offset.z < reach * reach && offset.y > -post.halfSize.y &&
