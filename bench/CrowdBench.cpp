@@ -1,13 +1,16 @@
 #include "Measure.h"
+#include "app/Register.h"
 #include "engine/content/ClassRegistry.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/navigation/TiledMesh.h"
-#include "engine/runtime/Register.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/MemoryFileSystem.h"
+#include "visitors/spawning/HumansSpawnRateController.h"
+#include "world/daytime/ITimeOfDayController.h"
 
 #include <DetourCrowd.h>
 
@@ -30,9 +33,22 @@ constexpr const char* Square = R"(
     end
     return { square })";
 
+/// What brings the square to life, under a camera that sees all of it.
+constexpr const char* Fair = R"(
+    local crowd = require "kit.people.crowd"
+    local scene = { crowd.controller(), require "scenes.Globals",
+        Object "Eye" { position = {0, 35, -55}, rotation = {35, 0, 0}, Camera {}, MainCameraReference {} } }
+    for i = 0, 15 do
+        local x, z = i % 4 * 14 - 21, i // 4 * 14 - 21
+        local point = ({ crowd.stall, crowd.rest, crowd.bin, crowd.spawn })[(i + i // 4) % 4 + 1]
+        table.insert(scene, { point { at = {x, 0, z - 1.7}, sells = { "IceCream", "Cola" } },
+            crowd.wander { at = {x + 7, 0, z + 5}, radius = 3 } })
+    end
+    return scene)";
+
 void loadSquare()
 {
-    RegisterEngineClasses(Use<ClassRegistry>());
+    RegisterAllClasses(Use<ClassRegistry>());
     Use<ContentFiles>().Define("scenes/Square.lua", Square);
     Assert(static_cast<bool>(Use<Scenes>().LoadNow("Square")), "the square does not load");
 }
@@ -125,6 +141,53 @@ void AgentsOnErrands(benchmark::State& state)
     Report(state, {{"times the bare crowd", ours / bare, 1.5}, {"allocations", Allocations() - allocationsBefore, 0}});
 }
 
+struct FrameCosts {
+    double ours = 0;
+    double bare = 0;
+};
+
+/// Seconds for a frame of the game's own visitors, all in view, and for a bare crowd of as many on errands.
+FrameCosts costsOfVisitors(int count)
+{
+    constexpr int Frames = 3000;
+    World world;
+    world.Provide<FileSystem>(std::make_shared<MemoryFileSystem>());
+    loadSquare();
+    Use<ContentFiles>().Define("scenes/Fair.lua", Fair);
+    Assert(static_cast<bool>(Use<Scenes>().LoadNow("Fair", LoadMode::Add)), "the fair does not load");
+    FindLoaded<ITimeOfDayController>()->ChangeTime(18);
+    FindLoaded<IVisitorCap>()->SetMaxAvailableHumans(count);
+    while (FindLoaded<visitors::HumanSpawningSystem>()->SpawnedHumansCount() < count)
+        world.Step(0.1f);
+
+    BareCrowd bareCrowd(count, Use<Navigation>().GetMesh());
+    for (int i = 0; i < count; ++i)
+        bareCrowd.Add(somewhere());
+    FrameCosts costs;
+    for (int frame = -FramesPerErrand; frame < Frames; ++frame) {
+        if (frame == 0)
+            costs = {};
+        if (const int turn = (frame + FramesPerErrand) % FramesPerErrand; turn < count)
+            costs.bare += SecondsOf([&, destination = somewhere()] { bareCrowd.Send(turn, destination); }) / Frames;
+        costs.bare += SecondsOf([&] { bareCrowd.Step(); }) / Frames;
+        costs.ours += SecondsOf([&] { world.Step(FrameTime); }) / Frames;
+    }
+    return costs;
+}
+
+void VisitorsAtTheFair(benchmark::State& state)
+{
+    FrameCosts usual;
+    FrameCosts large;
+    for (auto _ : state) {
+        usual = costsOfVisitors(88);
+        large = costsOfVisitors(300);
+        state.SetIterationTime(usual.ours);
+    }
+    Report(state, {{"times the bare crowd", usual.ours / usual.bare, 4},
+                   {"times as much for 300", large.ours / usual.ours, 5}});
+}
+
 void BuildingNavigationTiles(benchmark::State& state)
 {
     double seconds = 0;
@@ -140,6 +203,7 @@ void BuildingNavigationTiles(benchmark::State& state)
 }
 
 BENCHMARK(AgentsOnErrands)->Arg(88)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(VisitorsAtTheFair)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildingNavigationTiles)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -24,7 +24,7 @@ local function fitCashDesk(ride, wishes, color)
     local counter = crowd.counter { name = "Counter", sells = { "Chip" }, length = 7,
         poi = BoothPOI { baseAttractiveness = 160, maxQueueLength = 14, nextPOI = exit },
         vendors = { cast.vendor({ color }, { build = "slender" }) }, vendorAt = vector.sub(cashier.at, customer.at) }
-    counter:add(RideShopFactorModifier { overrideMinFactor = 0.3 },
+    counter:add(RideShopFactorModifier { overrideMinFactor = 0.2 },
         wishes.minHeight and HeightRestriction { minHeightNeeded = wishes.minHeight })
     customer.object:add(counter)
     ride.root:add(exit)
@@ -34,9 +34,10 @@ end
 local function fitQueues(ride)
     local foot = ride.steps.entry.foot
     for i, x in ipairs { -0.4, 0.4 } do
-        local head, tail = Object "Queue head" {}, Object "Queue tail" { position = { x, 0, -7 } }
+        local head, tail = Object "Queue head" {}, Object "Queue tail" { position = { x, 0, -8.2 } }
         ride.root:add(Object("Queue " .. i) { position = vector.add(foot, { x, 0, -0.3 }), head, tail,
-            AgentQueue { queueCornerPoints = { head, tail }, orderAgentsBasedOnDistance = false, updateInterval = 2 } })
+            AgentQueue { queueCornerPoints = { head, tail }, orderAgentsBasedOnDistance = false, gapSize = 0.16,
+                updateInterval = 2 } })
     end
     ride.root:add(Object "Waiting point" { position = vector.add(foot, { 2.6, 0, -0.6 }), RideWaitingPoint {} })
 end

@@ -17,7 +17,8 @@ function crowd.controller(range)
         HumanSpawningSystem { templates = cast.visitors(), defaultViewportCheckIgnoreThreshold = 15 },
         HumansSpawnRateController { maxAvailableHumans = 44, maxSpawnsPerMinute = 240, rateRecalculationWaitTime = 0.5,
             hourKeyPercentages = list.map(hours, function(key) return { hour = key[1], percentage = key[2] } end) },
-        PoolHumansAboveDistance { poolAboveThreshold = range }, DeactivateUnpracticableSpawnPoints {}, PrefillTileOnLoad {},
+        PoolHumansAboveDistance { poolAboveThreshold = range }, DeactivateUnpracticableSpawnPoints {},
+        PrefillTileOnLoad {},
         TellVisitorsToLeave {}, ActiveUserRideBooster {}, PathfindingIterationSetting {},
     }
 end

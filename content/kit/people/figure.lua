@@ -62,7 +62,7 @@ return function(name, look)
     end
     local object = Object(name) {
         joints.Figure,
-        LodGroup { size = 1.75, { screenHeight = 0.085, renderers = { fine } },
+        LodGroup { size = 1.75, { screenHeight = 0.11, renderers = { fine } },
             { screenHeight = 0.008, renderers = { coarse } } },
         Animator { graph = animation.graph(scale), speed = look.tempo, culling = "OnlyWhenSeen" },
         CharacterAnimationInformation { hip = joints.Hips, leftKnee = joints.LeftShin, handObjectHolder = joints.Hand,

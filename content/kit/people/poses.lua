@@ -22,7 +22,9 @@ end
 
 -- Keys that go `times` from one rotation to the other and back.
 local function sway(from, to, seconds, times)
-    return list.times(2 * times + 1, function(i) return { (i - 1) * seconds / (2 * times), i % 2 == 1 and from or to } end)
+    return list.times(2 * times + 1, function(i)
+        return { (i - 1) * seconds / (2 * times), i % 2 == 1 and from or to }
+    end)
 end
 
 local looped = { loop = true }
@@ -30,7 +32,8 @@ local looped = { loop = true }
 poses.idle = clip({
     Chest = sway({ 0, -3, 1.2 }, { 1, 3, -1.2 }, 9, 2),
     Head = { { 0, { 0, 0, 0 } }, { 1.6, { 0, 0, 0 } }, { 2.3, { -8, 34, 0 } }, { 3.8, { -10, 30, 0 } },
-        { 4.6, { 2, -4, 0 } }, { 5.8, { 0, 0, 0 } }, { 6.5, { -4, -38, 0 } }, { 8.2, { -12, -30, 0 } }, { 9, { 0, 0, 0 } } },
+        { 4.6, { 2, -4, 0 } }, { 5.8, { 0, 0, 0 } }, { 6.5, { -4, -38, 0 } }, { 8.2, { -12, -30, 0 } },
+        { 9, { 0, 0, 0 } } },
     Arm = { 3, 0, 6 }, Forearm = { -14, 0, 0 },
 }, looped)
 
@@ -84,7 +87,8 @@ poses.cheers = {
     clip { Arm = sway({ -105, 12, 0 }, { -165, 12, 0 }, 2.8, 4), Forearm = sway({ -85, 0, 0 }, { -12, 0, 0 }, 2.8, 4),
         Head = sway({ 0, 0, 0 }, { -16, 0, 0 }, 2.8, 4) },
     clip { Arm = sway({ -48, -4, 0 }, { -48, -27, 0 }, 2.2, 6), Forearm = { -72, 0, 0 } },
-    clip { RightArm = { -108, 24, 0 }, RightForearm = { -6, 0, 0 }, Head = sway({ -6, 24, 0 }, { -2, -30, 0 }, 2.6, 1) },
+    clip { RightArm = { -108, 24, 0 }, RightForearm = { -6, 0, 0 },
+        Head = sway({ -6, 24, 0 }, { -2, -30, 0 }, 2.6, 1) },
 }
 
 poses.give = clip({ RightArm = { -58, -12, 0 }, RightForearm = { -26, 0, 0 }, Hand = { 84, 0, 0 } }, { length = 0.8 })

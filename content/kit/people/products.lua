@@ -3,15 +3,18 @@ local list = require "kit.list"
 local wardrobe = require "kit.people.wardrobe"
 
 local function stick(from, to, radius, color)
-    return Cylinder { radius = radius, height = to - from, sides = 4, position = { 0, (from + to) / 2, 0 }, color = color }
+    return Cylinder { radius = radius, height = to - from, sides = 4, position = { 0, (from + to) / 2, 0 },
+        color = color }
 end
 
 local function ball(radius, y, color, scale)
-    return Sphere { radius = radius, sides = radius > 0.1 and 10 or 6, position = { 0, y, 0 }, color = color, scale = scale }
+    return Sphere { radius = radius, sides = radius > 0.1 and 10 or 6, position = { 0, y, 0 }, color = color,
+        scale = scale }
 end
 
 local function cup(bottom, top, height, color)
-    return Cylinder { radius = bottom, topRadius = top, height = height, sides = 6, position = { 0, height * 0.3, 0.03 },
+    return Cylinder { radius = bottom, topRadius = top, height = height, sides = 6,
+        position = { 0, height * 0.3, 0.03 },
         color = color }
 end
 
@@ -46,7 +49,8 @@ for name, design in pairs(designs) do
     local renderer = JointedRenderer { surface = wardrobe.surface, castShadows = false,
         parts = { { mesh = Mesh(list.merge(shapes)), slot = 0 } }, bounds = { center = { 0, 0.6, 0 }, size = 1.6 } }
     products[name] = Template(Object(name) { renderer, ProductDefinition { type = holdType },
-        colors and ChooseRandomMaterialForRenderer { materialsToChooseFrom = colors, renderersToChooseFor = { renderer } },
+        colors and ChooseRandomMaterialForRenderer { materialsToChooseFrom = colors,
+            renderersToChooseFor = { renderer } },
     })
 end
 

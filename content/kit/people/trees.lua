@@ -35,7 +35,8 @@ local function leaveQueue() return Sequence { Dequeue { queueObject = "$queue" }
 
 local function errand(kind, steps)
     return Sequence {
-        InteractionTypeResponsible { selectedInteractionType = "$interactionType", interactionTypeResponsibleFor = kind },
+        InteractionTypeResponsible { selectedInteractionType = "$interactionType",
+            interactionTypeResponsibleFor = kind },
         set("$done", false), Try { Sequence(steps), set("$done", true) },
     }
 end

@@ -46,13 +46,16 @@ end
 local function cap()
     local peak = { { -0.1, 0.06 }, { -0.075, 0.21 }, { 0.075, 0.21 }, { 0.1, 0.06 } }
     return { { position = { 0, 0.05, 0 }, scale = { 1, 0.8, 1 }, scalp(0.136, 8) },
-        Extrude { outline = peak, depth = 0.012, position = { 0, 0.07, 0 }, rotation = { 92, 0, 0 }, color = "#d0d0d0" },
-        { color = "#40342c", Lathe { sides = 4, from = 80, to = 280, profile = { { 0.112, -0.06 }, { 0.13, 0.06 } } } } }
+        Extrude { outline = peak, depth = 0.012, position = { 0, 0.07, 0 }, rotation = { 92, 0, 0 },
+            color = "#d0d0d0" },
+        { color = "#40342c", Lathe { sides = 4, from = 80, to = 280,
+            profile = { { 0.112, -0.06 }, { 0.13, 0.06 } } } } }
 end
 
 local function brimmedHat()
     return { rotation = { -10, 0, 0 },
-        Lathe { sides = 8, profile = { { 0.1, 0.055 }, { 0.21, 0.05 }, { 0.125, 0.075 }, { 0.11, 0.17 }, { 0, 0.18 } } } }
+        Lathe { sides = 8, profile = { { 0.1, 0.055 }, { 0.21, 0.05 }, { 0.125, 0.075 }, { 0.11, 0.17 },
+            { 0, 0.18 } } } }
 end
 
 -- About the middle of the skull.

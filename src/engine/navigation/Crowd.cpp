@@ -144,7 +144,8 @@ void Crowd::findNeighbours(std::span<const NavPost> posts)
         }
         for (std::size_t j = 0; j < posts.size(); ++j) {
             const NavPost& post = posts[j];
-            // No path leads round an obstacle that is not in the mesh, so it may close a gap that the path goes through.
+            // No path leads round an obstacle that is not in the mesh, so it may close a gap that the path goes
+            // through.
             if (mover.squeezing && !post.inMesh)
                 continue;
             const Vector3 offset = post.center - mover.position;
