@@ -19,8 +19,8 @@ local looks = {
         tempo = 1.4 },
 }
 
-local function walker(look)
-    return { NavAgent { radius = 0.24, height = 1.75 * (look.scale or 1) }, LocomotionSimpleAgent {},
+local function walker(scale)
+    return { NavAgent { radius = 0.24, height = 1.75 * scale }, LocomotionSimpleAgent {},
         AgentAreaCostManager {} }
 end
 
@@ -41,7 +41,7 @@ local function visitor(name, look)
     local mask = Object "Hut_Dummy" { position = { 0, neck * scale, 0 }, scale = scale * (look.headScale or 1) }
     object.active = false
     -- The spawner without objects takes off whatever is put on the holder, when the visitor leaves.
-    object:add(mask, SpawnRandomObject { dummyHolder = mask }, walker(look), RandomAvoidanceParameters {},
+    object:add(mask, SpawnRandomObject { dummyHolder = mask }, walker(scale), RandomAvoidanceParameters {},
         BehaviourRunner { tree = trees.visitor }, PoolWhenNotOnNavMesh {},
         stomach(joints), AgentLegController { hips = joints.Hips }, AgentWavingController {})
     return Template(object)
@@ -68,7 +68,7 @@ end
 -- Walks from seat to seat. Returns the object and its RestraintStaff.
 function cast.attendant(name, color)
     local object, staff = uniformed(name, { color }, { tempo = 1.35 }), RestraintStaff { arrivalDistance = 1.1 }
-    object:add(walker {}, BehaviourRunner { tree = trees.staff }, staff)
+    object:add(walker(1), BehaviourRunner { tree = trees.staff }, staff)
     object:get "NavAgent".avoidancePriority = 0
     return object, staff
 end

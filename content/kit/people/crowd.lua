@@ -18,8 +18,7 @@ function crowd.controller(range)
         HumansSpawnRateController { maxAvailableHumans = 44, maxSpawnsPerMinute = 240, rateRecalculationWaitTime = 0.5,
             hourKeyPercentages = list.map(hours, function(key) return { hour = key[1], percentage = key[2] } end) },
         PoolHumansAboveDistance { poolAboveThreshold = range }, DeactivateUnpracticableSpawnPoints {},
-        PrefillTileOnLoad {},
-        TellVisitorsToLeave {}, ActiveUserRideBooster {}, PathfindingIterationSetting {},
+        PrefillTileOnLoad {}, TellVisitorsToLeave {}, ActiveUserRideBooster {}, PathfindingIterationSetting {},
     }
 end
 
@@ -69,7 +68,7 @@ function crowd.stall(point)
     local toRest = not kept and signpost("To a resting point", RandomConsumptionPOI) or nil
     local counter = crowd.counter { name = "Counter", at = { 0, 0, -standOff }, sells = point.sells, length = 6,
         poi = ShopPOI { baseAttractiveness = 118, maxQueueLength = 12, nextPOI = toRest }, vendors = vendors,
-        vendorAt = { 0, point.floor or 0, standOff + 0.8 } }
+        vendorAt = { 0, point.floor or 0.3, standOff + 0.8 } }
     return place("Stall point", point, { counter, toRest })
 end
 

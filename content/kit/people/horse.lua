@@ -22,8 +22,7 @@ end
 
 local function leg(z, knee, hoof)
     return shapes.tube { path = { { 0.14, 0.95, z }, { 0.14, 0.6, z + knee }, { 0.14, 0.32, z + hoof } },
-        radius = 0.075,
-        endScale = 0.6, sides = 6 }
+        radius = 0.075, endScale = 0.6, sides = 6 }
 end
 
 return function(point)

@@ -14,8 +14,7 @@ end
 
 local function cup(bottom, top, height, color)
     return Cylinder { radius = bottom, topRadius = top, height = height, sides = 6,
-        position = { 0, height * 0.3, 0.03 },
-        color = color }
+        position = { 0, height * 0.3, 0.03 }, color = color }
 end
 
 local bright = wardrobe.colors { "#f0383c", "#ffc928", "#2f8ff0", "#3fc45a", "#f06ac0" }
