@@ -14,6 +14,7 @@
 #include "ride/registry/Ride.h"
 #include "ride/security/RideSecurityManager.h"
 #include "support/SceneTest.h"
+#include "visitors/seats/RideSeat.h"
 
 #include <set>
 
@@ -65,6 +66,18 @@ protected:
             }
         }
         return testing::AssertionSuccess();
+    }
+
+    /// All seats, or on a ride that boards in turns those whose turn it is.
+    Refs<Object> BoardingSeats() const
+    {
+        Refs<Object> boarding = seats;
+        std::erase_if(boarding, [](const Ref<Object>& seat) {
+            const auto* place = seat->FindComponent<RideSeat>();
+            return place && !place->CanBeLeft();
+        });
+        EXPECT_EQ(boarding.empty(), seats.empty());
+        return boarding;
     }
 
     /// The largest share of its range at which a control other than a brake stands.
@@ -154,7 +167,7 @@ TEST_P(EveryRide, KeepsTheRulesOfTheKit)
 
     EXPECT_EQ(std::to_string(seats.size()), Get("Seat count").Tag());
     std::vector<CastHit> below;
-    for (const Ref<Object>& seat : seats) {
+    for (const Ref<Object>& seat : BoardingSeats()) {
         const Transform& pose = seat->GetTransform();
         EXPECT_EQ(pose.ChildCount(), 0) << seat->Path();
         EXPECT_TRUE(Near(pose.WorldScale(), Vector3::One)) << seat->Path();
@@ -170,7 +183,7 @@ TEST_P(EveryRide, PeopleCanWalkUpEitherFlightToEverySeat)
         for name, steps in pairs(ride.steps) do ride.root:add(Object(name .. " foot") { position = steps.foot }) end)");
     constexpr int EntryArea = 6, ExitArea = 8;
     for (const auto& [foot, otherFlight] : {std::pair{"entry foot", ExitArea}, {"exit foot", EntryArea}}) {
-        for (const Ref<Object>& seat : seats) {
+        for (const Ref<Object>& seat : BoardingSeats()) {
             const Vector3 target = seat->GetTransform().Position();
             const NavPath path =
                 Use<Navigation>().FindPath(Get<Transform>(foot).Position(), target, ~(1 << otherFlight));

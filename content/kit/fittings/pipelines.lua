@@ -30,6 +30,11 @@ local function wire(ride, control)
             append(LimitMinValueWhenConstraintApplies { constraint = limit.when, minValue = limit.min })
         end
     end
+    if control.sound then
+        control.object:add(AudioSource { clip = control.sound, playOnEnable = false, spatialBlend = 1,
+            maxDistance = 30 })
+        append(AudioValueDecorator {})
+    end
     control.element.valueProvider = last
 end
 

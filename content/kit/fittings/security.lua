@@ -25,12 +25,15 @@ return function(ride)
     if ride.refusals then refusal = ride:any(list.join({ refusal }, ride.refusals)) end
 
     local object, input = ride:part { name = "Restraints" }, SimpleBoolValueProvider {}
-    local restraints = SecurityMechanismComposite {}
+    local restraints = ride.restraintsInTurns or SecurityMechanismComposite {}
     local guard = ConstrainedSecurityMechanism { securityMechanism = restraints, openingConstraint = refusal }
     object:add(guard, restraints, input, SecurityControllerRideElement { valueProvider = input },
         RideElementGUISpecification { _id = ride.id .. ".restraints", type = "RESTRAINTS" })
-    restraints.securityMechanisms = ride:gather(ride.restraints, "controller", function()
-        return AssignClonedRestraintControllersToComposite { compositeController = restraints }
+    -- The tag keeps counters out of the group: a program asks only once to close.
+    for _, restraint in ipairs(ride.restraints) do restraint.object.tag = "restraint" end
+    local members = ride.restraintsInTurns and "singleRestraintsControllers" or "securityMechanisms"
+    restraints[members] = ride:gather(ride.restraints, "controller", function()
+        return AssignClonedRestraintControllersToComposite { compositeController = restraints, searchTag = "restraint" }
     end)
 
     ride.security = { manager = manager, guard = guard, restraints = restraints, object = object, moving = moving,

@@ -10,10 +10,11 @@ local function fitSeats(ride)
     for _, seat in ipairs(ride.seats) do
         seat.object:add(RideSeat { availabilityConstraintThatNeedsToApply = seat.available })
         if seat.restraint then
-            seat.object:add(UsableRestraintProvider { restraintController = seat.restraint.controller })
-            if not seat.gondola:get "UsableRestraintProviderGroup" then
-                seat.gondola:add(UsableRestraintProviderGroup {})
-            end
+            local counter = seat.restraint.counter
+            seat.object:add(UsableRestraintProvider { restraintController = counter or seat.restraint.controller })
+            -- Staff close a group in one go, so each seat under a counted restraint is a group of its own.
+            local group = counter and seat.object or seat.gondola
+            if not group:get "UsableRestraintProviderGroup" then group:add(UsableRestraintProviderGroup {}) end
         end
     end
 end

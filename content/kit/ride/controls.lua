@@ -22,6 +22,7 @@ end
 --   seconds    how sluggish it is: a full stop takes 1.3 times as long. Keep it at 6 or less.
 --   creep      the share of full speed that is allowed while the restraints are open; 0 by default
 --   parking    its parking stage; on a ride that parks, the default pushes it to zero
+--   sound      a clip that plays whenever its value arrives at 1 or at 0
 --   panel      hints for the console
 function Ride:control(object, element, settings)
     local control = setmetatable(list.merge(settings, { object = object, element = element, limits = {} }), Control)

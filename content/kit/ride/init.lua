@@ -7,7 +7,8 @@ local themes = require "kit.themes"
 local Ride = {}
 Ride.__index = Ride
 
-for _, module in ipairs { "kit.ride.structure", "kit.ride.controls", "kit.ride.conditions", "kit.stage" } do
+for _, module in ipairs { "kit.ride.structure", "kit.ride.controls", "kit.ride.conditions", "kit.ride.booms",
+    "kit.stage" } do
     for name, method in pairs(require(module)) do Ride[name] = method end
 end
 

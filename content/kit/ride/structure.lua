@@ -92,6 +92,20 @@ function Ride:restraint(gondola, model)
     return restraint
 end
 
+-- Has a restraint that `count` riders share wait until the staff have seen to each of them. Returns the restraint.
+function Ride:counted(restraint, count)
+    restraint.counter = self:part { name = "Counter", parent = restraint.object }
+        :add(CountBasedRestraintController { securityMechanism = restraint.controller, requiredCommits = count })
+    return restraint
+end
+
+-- Opens only the restraints inside `area`, a BoxCollider. They must not be cloned. Returns their controller.
+function Ride:boardInTurns(area)
+    self.boardingArea = area
+    self.restraintsInTurns = MultipleIndependentRestraintsController { areasWhereRestraintsCanBeUsed = { area } }
+    return self.restraintsInTurns
+end
+
 -- Where a visitor sits: { at, turn, restraint, available }. `available` is a condition for getting on and off.
 function Ride:seat(gondola, seat)
     local object = self:part { name = "Seat " .. #self.seats + 1, parent = gondola, at = seat.at, turn = seat.turn }
