@@ -9,6 +9,7 @@ local themes = {
     { folder = "circus", name = "Circus", solid = false, font = 1 },
     { folder = "seaside", name = "Seaside", solid = false, font = 0 },
     { folder = "winter", name = "Winter", solid = true, font = 0 },
+    { folder = "lunar", name = "Lunar", solid = true, font = 0 },
 }
 
 themes.fonts = { "fonts/Lobster", "fonts/BebasNeue" }
