@@ -17,12 +17,14 @@ void Meteor_SinToContinuousHandOver::Describe(engine::Fields<Meteor_SinToContinu
 void Meteor_SinToContinuousHandOver::doUpdate()
 {
     const float angle = jointForMeasuringAngle->Angle();
+    // A long frame may carry the arm right past the bottom.
+    const bool passedBottom = angle * std::exchange(lastAngle, angle) < 0 && std::abs(angle) < 90;
     const bool maySwing = !constraintThatAllowsLoop->Applies() && std::abs(angle) < MaxAngle();
     if (maySwing && enforcedAngleAfterLoop) {
         swing();
         return;
     }
-    enforcedAngleAfterLoop = maySwing && std::abs(angle) < BottomDegrees;
+    enforcedAngleAfterLoop = maySwing && (std::abs(angle) < BottomDegrees || passedBottom);
     if (enforcedAngleAfterLoop)
         enforceAngle(angle, direction);
     turnOn(angle);

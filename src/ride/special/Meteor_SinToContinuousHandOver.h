@@ -8,8 +8,8 @@
 namespace VLM::Simulations::KLT::RideControl::Custom {
 
 /// A swing that may go over the top. While looping is allowed it turns on the way it was going, slowly over the top.
-/// Afterwards it turns on until an update finds it within a degree of the bottom, where the sine takes over in phase;
-/// so at full speed it must turn less than two degrees an update.
+/// Afterwards it turns on until an update finds it within a degree of the bottom, or just past it, where the sine takes
+/// over in phase.
 class Meteor_SinToContinuousHandOver : public SinMotorRideElement {
 public:
     static void Describe(engine::Fields<Meteor_SinToContinuousHandOver>& fields);
@@ -30,6 +30,7 @@ private:
     /// Degrees a second.
     float measuredRotationSpeed = 0;
     float lastRotation = 0;
+    float lastAngle = 0;
     bool savedDirection = false;
     float direction = 0;
     /// Whether the sine is in phase with the angle.

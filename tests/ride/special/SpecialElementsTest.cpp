@@ -113,4 +113,26 @@ TEST_F(SceneTest, ASwingGoesOverTheTopTheWayItWasGoingAndComesBackWithoutAJump)
     }
 }
 
+TEST_F(SceneTest, ALoopEndsAtTheNextPassThoughLongFramesStepOverTheBottom)
+{
+    Load(R"(local input = SimpleFloatValueProvider { _inputValue = 1 }
+        local loop, hinge = DebugRideConstraint {}, HingeJoint { axis = { 0, 0, 1 } }
+        return { Object "Swing" { input, loop, hinge, Meteor_SinToContinuousHandOver { valueProvider = input, speed = 2,
+            axisToRotateAround = { 0, 0, 1 }, constraintThatAllowsLoop = loop, jointForMeasuringAngle = hinge } } })");
+    // 184° a second at the bottom make 18° a frame.
+    constexpr float LongFrame = 0.1f;
+    const auto height = [&] { return std::abs(Get<HingeJoint>().Angle()); };
+    RunFor(10);
+    for (int round = 0; round < 4; ++round) {
+        Get<DebugRideConstraint>().value = true;
+        ASSERT_TRUE(RunUntil([&] { return height() > 170; }, 20, LongFrame));
+        Get<DebugRideConstraint>().value = false;
+        ASSERT_TRUE(RunUntil([&] { return height() < 20; }, 20, LongFrame));
+        for (int frame = 0; frame < 50; ++frame) {
+            Step(1, LongFrame);
+            ASSERT_LT(height(), 93) << "round " << round;
+        }
+    }
+}
+
 } // namespace
