@@ -34,7 +34,8 @@ void AnimationRestraintController::request(std::string_view from, std::string_vi
         return;
     animator->ResetTrigger(from);
     animator->SetTrigger(to);
-    justRequested = true;
+    // Bars that are asked for the state they are in do not move.
+    justRequested = animator->CurrentState() != to;
 }
 
 bool AnimationRestraintController::isInTransition() const

@@ -113,6 +113,8 @@ TEST_F(RestraintsTest, AnAnimatedRestraintFollowsItsAnimatorAndAnnouncesOpeningA
     EXPECT_EQ(State("Gate"), "Closing");
     RunFor(1.2f);
     EXPECT_EQ(State("Gate"), "Closed");
+    Restraint("Gate").Close();
+    EXPECT_EQ(State("Gate"), "Closed") << "a second request must not unlock a running ride";
 }
 
 TEST_F(RestraintsTest, ACountingWrapperClosesAtTheSecondRequestSinceItLastOpened)
