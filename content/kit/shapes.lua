@@ -62,6 +62,9 @@ end
 -- A model and its mirror image across x = 0.
 function shapes.mirror(model) return { model, { scale = { -1, 1, 1 }, model } } end
 
+-- A model and a copy that is turned to face the other way.
+function shapes.bothSides(model) return { model, { turn = { 0, 180, 0 }, model } } end
+
 -- A lathe in gores of changing paint: { profile, count, paints, sides }, with `sides` for each gore.
 function shapes.striped(lathe)
     local half = 180 / lathe.count

@@ -10,6 +10,8 @@ local themes = {
     { folder = "seaside", name = "Seaside", solid = false, font = 0 },
     { folder = "winter", name = "Winter", solid = true, font = 0 },
     { folder = "lunar", name = "Lunar", solid = true, font = 0 },
+    { folder = "embers", name = "Embers", solid = true, font = 0 },
+    { folder = "sunrise", name = "Sunrise", solid = true, font = 1 },
 }
 
 themes.fonts = { "fonts/Lobster", "fonts/BebasNeue" }

@@ -14,7 +14,8 @@ end
 
 return function(ride)
     local manager = ride.root:add(RideSecurityManager {})
-    ride.root:add(VisitorRestraintBehaviorProvider { visitorCanClosesRestraints = not ride.design.staffed })
+    local closeTheirOwn = not (ride.design.staffed or ride.design.lockedTogether)
+    ride.root:add(VisitorRestraintBehaviorProvider { visitorCanClosesRestraints = closeTheirOwn })
 
     local moving = anyMoving(ride)
     local refusal = moving
