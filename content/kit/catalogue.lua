@@ -15,15 +15,13 @@ end
 local catalogue = {}
 for _, module in ipairs(modules_in "rides") do
     local design, file = require(module), module:match "[^.]+$"
-    if not design.decor then
-        table.insert(catalogue, {
-            id = design.id, name = design.name, design = design,
-            ticketScene = "Ticket/" .. file, secondRideScene = "SecondRide/" .. file, vrScene = "VR/" .. file,
-            previews = list.times(previewCount, function(i) return ("previews/%s-%d"):format(file, i) end),
-            color = deepen(design.palette[1]),
-            patternColor = design.palette[3] .. "48",
-            pattern = "art/patterns/" .. list.cycle(patterns, #catalogue + 1),
-        })
-    end
+    table.insert(catalogue, {
+        id = design.id, name = design.name, design = design,
+        ticketScene = "Ticket/" .. file, secondRideScene = "SecondRide/" .. file, vrScene = "VR/" .. file,
+        previews = list.times(previewCount, function(i) return ("previews/%s-%d"):format(file, i) end),
+        color = deepen(design.palette[1]),
+        patternColor = design.palette[3] .. "48",
+        pattern = "art/patterns/" .. list.cycle(patterns, #catalogue + 1),
+    })
 end
 return catalogue

@@ -1,6 +1,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "ride/elements/MotorRideElement.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "support/SceneTest.h"
 #include "world/flow/rides/RideMetaObject.h"
@@ -55,6 +56,23 @@ TEST_F(Park, EveryRideCanBeWalkedToAndIsInRangeAtItsSpawnPose)
         const Vector3 ahead = Quaternion::Euler({0, meta->SpawnRotation().y, 0}) * Vector3::Forward;
         EXPECT_LT(Angle(ahead, ride.GetTransform().Position() - meta->SpawnPosition()), 1);
         ExpectLikeness(proxy, ride);
+    }
+}
+
+TEST_F(Park, TheDecorRidesGoOverTheTopByThemselvesBehindTheirRopes)
+{
+    for (const auto& [file, arm] : {std::pair{"booster", "Arm"}, {"frostbird", "Bird"}}) {
+        SCOPED_TRACE(file);
+        Restart();
+        Load(fmt::format(R"(return {{ require("kit.decor").place("{}", {{}}),
+            Object "Ground" {{ NavSurface {{ size = {{ 40, 1, 40 }}, center = {{ 0, -0.5, 0 }} }} }} }})",
+                         file));
+        const Transform& pose = Get<rides::MotorRideElement>(arm).GetTransform();
+        EXPECT_TRUE(RunUntil([&] { return pose.Up().y < -0.99f; }, 40, 1.0f / 20));
+        const Transform& steps = Get("Entry steps").GetTransform();
+        const NavPath path =
+            Use<Navigation>().FindPath(steps.TransformPoint({0, 0, -4}), steps.TransformPoint({0, 1, 1}));
+        EXPECT_NE(path.status, PathStatus::Complete);
     }
 }
 

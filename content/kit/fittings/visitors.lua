@@ -70,7 +70,7 @@ end
 
 return function(ride)
     local design = ride.design
-    if design.decor or #ride.seats == 0 then return end
+    if #ride.seats == 0 then return end
     local wishes = list.merge({ dangling = design.staffed, minHeight = design.staffed and 1.4, reach = 1.5 },
         design.visitors or {})
     local color = design.palette[1]

@@ -1,5 +1,5 @@
 -- Where the rides stand. The walking fairground is a ring road round the origin, with eleven plots outside it and five
--- inside, and its gate in the south (-z). The files of content/rides/ fill the plots.
+-- inside, and its gate in the south (-z). The files of content/rides/ and content/decor/ fill the plots.
 local list = require "kit.list"
 local vector = require "kit.vector"
 
@@ -34,14 +34,11 @@ end)
 
 -- The rides that can be operated come first, and the scenery after them.
 plots.taken = {}
-for _, decor in ipairs { false, true } do
-    for _, module in ipairs(modules_in "rides") do
-        local design = require(module)
-        if (design.decor or false) == decor then
-            local plot = assert(plots.all[#plots.taken + 1], "the fairground has no plot left for " .. design.id)
-            plot.design, plot.file = design, module:match "[^.]+$"
-            table.insert(plots.taken, plot)
-        end
+for _, folder in ipairs { "rides", "decor" } do
+    for _, module in ipairs(modules_in(folder)) do
+        local plot = assert(plots.all[#plots.taken + 1], "the fairground has no plot left for " .. module)
+        plot.design, plot.file, plot.decor = require(module), module:match "[^.]+$", folder == "decor"
+        table.insert(plots.taken, plot)
     end
 end
 

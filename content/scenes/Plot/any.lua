@@ -3,9 +3,10 @@ local plots = require "kit.park.plots"
 local ring = require "kit.park.ring"
 
 local plot = plots.of(...)
-local root = require("kit.rides").place(plot.file, { position = plot.at, rotation = plot.turn })
+local root = require(plot.decor and "kit.decor" or "kit.rides")
+    .place(plot.file, { position = plot.at, rotation = plot.turn })
 
-if not plot.design.decor then
+if not plot.decor then
     -- It ends short of the road's middle, and so of the areas across the road.
     local front, back = plots.setback + 4.8, 12
     root:add(Object "Action area" { ActiveRideActionArea {},
