@@ -188,7 +188,7 @@ local function build(ride)
     ride:obstacle(crownPart, 2.3)
 
     local rotor = ride:motor(rotorPart, { id = "rotor", type = "MAIN_ENGINE", rpm = 9, seconds = 4, creep = 0.05 })
-    local eccentric = ride:motor(crank, { id = "eccentric", type = "EXCENTRIC", rpm = 26, seconds = 3 })
+    local eccentric = ride:motor(crank, { id = "eccentric", type = "EXCENTRIC", rpm = 32, seconds = 3 })
     local lift = ride:boom(boomPart, { tilt = { 52, 0, 0 }, seconds = 5,
         slows = { { eccentric, 0 }, { rotor, 0.65 } } })
 
@@ -197,9 +197,10 @@ local function build(ride)
         local harness = ride:restraint(pairPart, seats.harness(seatAt(i), "Harnesses"))
         ride:seat(pairPart, { at = seatAt(i), restraint = harness })
     end
-    local axle = ride:hang(pairPart, { axis = { 1, 0, 0 }, mass = 260, damper = 20, at = { 0, -0.2, 0 },
+    -- Nearly balanced, so that the eccentric shakes it at its own rhythm and right over the top.
+    local axle = ride:hang(pairPart, { axis = { 1, 0, 0 }, mass = 260, damper = 20, at = { 0, -0.08, 0 },
         size = { 1.2, 1.1, 0.8 } })
-    axle.body.angularDrag = 0.5
+    axle.body.angularDrag = 0.25
     pairPart:add(ProgressiveDampingWhenElementStandby { hingeToControl = axle.joint, rideElement = rotor.element,
         maxDamping = 900, maxSpring = 2500, secondsUntilMax = 6 })
     ride:clone(pairPart, shapes.around(pairCount, { radius = axleRadius, y = -drop, from = 180 }))

@@ -201,7 +201,7 @@ local function addAeroplanes(ride, parent, drop)
             ride:seat(part, { at = vector.add(at, { side * (seats.pitch / 2 - 0.02), 0, 0 }), restraint = bar })
         end
     end
-    local hanger = ride:hang(part, { axis = { 0, 0, 1 }, mass = 450, damper = 900, at = { 0, 0.1 - cockpitDrop, 0 },
+    local hanger = ride:hang(part, { axis = { 0, 0, 1 }, mass = 450, damper = 1500, at = { 0, 0.1 - cockpitDrop, 0 },
         size = { 1.3, 0.9, 2.8 } })
     -- Buffers keep the wings from the sails.
     hanger.joint.useLimits, hanger.joint.limits = true, { min = -68, max = 40 }
@@ -245,7 +245,7 @@ local function build(ride)
             scale = 1.3 } }
 
     local floor = ride:motor(floorPart, { id = "turntable", type = "MAIN_ENGINE", rpm = 7, seconds = 5, creep = 0.05 })
-    local eccentric = ride:motor(crank, { id = "eccentric", type = "EXCENTRIC", rpm = 19, seconds = 3,
+    local eccentric = ride:motor(crank, { id = "eccentric", type = "EXCENTRIC", rpm = 16, seconds = 3,
         axis = { 0, -1, 0 } })
     local spin = ride:motor(crossPart, { id = "cross", type = "CROSS_ENGINE", rpm = 13, seconds = 4 })
     -- The cross keeps its own speed, whatever the eccentric under it does.
