@@ -165,7 +165,8 @@ local function build(ride)
     for _, name in ipairs { "Boom", "Crown" } do ride:light(name, { [name] = ride.design.bulbs }) end
     ride:light("Boom", { Tower = ride.design.bulbs })
     local deck = ride:stage { width = 21.8, depth = 21.8, corner = 6.2, height = 0.72, focus = 5, wallHeight = 6 }
-    ride:addSign { at = { 0, ride.wall.top + 5.6, deck.depth / 2 }, scale = 1.4, posts = (ride.wall.top + 5.6) / 1.4 }
+    ride:addSign { at = { 2.2, ride.wall.top + 5.6, deck.depth / 2 }, scale = 1.4,
+        posts = (ride.wall.top + 5.6) / 1.4 }
     ride.height = 14.5
 
     local base = ride:part { name = "Arena", at = { 0, deck.height, 0 }, turn = { 0, 62, 0 }, arena() }
@@ -176,7 +177,8 @@ local function build(ride)
             radius = 0.14, paint = "Crown" }
     end
     ride:slot { group = "Boom", name = "Mascot", pieces = pieces.toppers "Crown",
-        parent = ride:part { name = "Kingpost", parent = boomPart, at = { 0, 2.65, 0 }, turn = sideways, scale = 1.4 } }
+        parent = ride:part { name = "Kingpost", parent = boomPart, at = { 0, 2.65, 0 }, turn = { 0, 90, 0 },
+            scale = 1.4 } }
     local crank, pin = ride:eccentric { parent = boomPart, at = { 0, -1.05, -reach }, throw = 0.6, paint = "Crown",
         light = "Boom" }
     local bearing = ride:part { name = "Crown bearing", parent = boomPart, at = vector.add(crank.position, pin) }

@@ -145,7 +145,7 @@ local function aeroplane()
             return section(s[1], s[2], s[3], s[4], from)
         end) }
     end
-    local cockpit = { { -1.08, 0.68, -0.42, 0.5 }, { 0, 0.74, -0.46, 0.5 }, { 1.12, 0.68, -0.44, 0.5 } }
+    local cockpit = { { -1.08, 0.68, -0.54, 0.5 }, { 0, 0.74, -0.6, 0.5 }, { 1.12, 0.68, -0.58, 0.5 } }
     local lining = list.times(3, function(i) return cockpit[4 - i] end)
     local wing = list.join({ { 0, 0.65 }, { 0, -0.65 } }, curves.arc(0.4, 0, 0.7, 1.1, 180, 0, 5))
     local fin = { { -1.15, 0.3 }, { -1.6, 1.05 }, { -1.85, 1.1 }, { -1.98, 0.9 }, { -1.85, 0.2 } }
@@ -154,7 +154,7 @@ local function aeroplane()
             hull("Planes A", 62, cockpit), hull("upholstery", 62, lining),
             hull("Planes A", 0, { { -1.9, 0.02, 0.2, 0.28 }, { -1.6, 0.3, -0.08, 0.42 }, cockpit[1],
                 { -1.07, 0.01, 0, 0.02 } }),
-            hull("white", 0, { { 1.11, 0.01, 0, 0.02 }, cockpit[3], { 1.45, 0.56, -0.38, 0.44 },
+            hull("white", 0, { { 1.11, 0.01, 0, 0.02 }, cockpit[3], { 1.45, 0.56, -0.46, 0.44 },
                 { 1.68, 0.36, -0.26, 0.3 }, { 1.72, 0.02, 0, 0.04 } }),
             extrude { outline = curves.ellipse(1.2, 0.84, 12), depth = 0.03, at = { 0, 0.04, 1.1 }, paint = "#8a5226" },
             list.map({ -0.32, 0, 0.32 }, function(x)
@@ -174,7 +174,7 @@ local function aeroplane()
                 extrude { outline = wing, depth = 0.08, at = { 0.6, -0.2, 0.45 }, turn = flat, paint = "Trim" },
                 bulbs { light = "Planes", color = 2, radius = 0.045, spacing = 0.2, at = { 0.6, -0.17, 0.45 },
                     path = curves.level(curves.arc(0.4, 0, 0.76, 1.16, 180, 0, 5)) },
-                tube { path = { { 0.6, 0.26, -1.08 }, { 0.66, 0.26, 0 }, { 0.6, 0.26, 1.12 } }, radius = 0.045,
+                tube { path = { { 0.6, 0.23, -1.08 }, { 0.66, 0.22, 0 }, { 0.6, 0.22, 1.12 } }, radius = 0.045,
                     sides = 5,
                     paint = "white" },
                 bulbs { light = "Planes", radius = 0.04, spacing = 0.22,
