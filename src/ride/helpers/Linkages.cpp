@@ -78,11 +78,14 @@ void KeepDistanceByRotatingObject::OnStart()
 void KeepDistanceByRotatingObject::doStep()
 {
     constexpr int Passes = 100;
+    // The strides grow with the step, and after a long frame they would overshoot further and further.
+    constexpr float LongestStep = 0.05f;
+    const float step = std::min(engine::Time::Delta(), LongestStep);
     for (int pass = 1; pass < Passes; ++pass) {
         const float error = (distance() - initalDistance) / distanceFreedom;
         if (std::abs(error) <= 1)
             return;
-        GetTransform().Rotate(axisToRotateAround * (engine::Time::Delta() * error * static_cast<float>(pass)));
+        GetTransform().Rotate(axisToRotateAround * (step * error * static_cast<float>(pass)));
     }
 }
 
