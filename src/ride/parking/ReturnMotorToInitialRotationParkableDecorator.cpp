@@ -1,6 +1,7 @@
 #include "ride/parking/ReturnMotorToInitialRotationParkableDecorator.h"
 
 #include "engine/core/Lists.h"
+#include "engine/physics/RigidBody.h"
 #include "foundation/core/MathfX.h"
 
 namespace VLM::Simulations::KLT::RideControl::ValueProviding::Parking {
@@ -48,6 +49,10 @@ bool ReturnMotorToInitialRotationParkableDecorator::isParked() const
     if (!castedElementToPark)
         return true;
     if (std::abs(castedElementToPark->currentDegreesPerSecond()) >= speedThreshold)
+        return false;
+    // A physical motor's load may swing through the start rotation while the motor is told to stand.
+    const auto* load = castedElementToPark->FindComponent<engine::RigidBody>();
+    if (load && engine::Degrees(load->AngularVelocity().Length()) >= speedThreshold)
         return false;
 
     const float absAngleDistance = std::abs(angleDistance());

@@ -6,7 +6,7 @@
 namespace VLM::Simulations::KLT::RideControl::ValueProviding::Parking {
 
 /// Turns a motor back to its rotation at start, the short way, and the slower the nearer it gets. An element that is
-/// no motor always counts as parked.
+/// no motor always counts as parked; a physical motor only once its load stands still too.
 class ReturnMotorToInitialRotationParkableDecorator : public AbstractParkableDecorator {
 public:
     static void Describe(engine::Fields<ReturnMotorToInitialRotationParkableDecorator>& fields);
