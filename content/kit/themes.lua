@@ -12,6 +12,8 @@ local themes = {
     { folder = "lunar", name = "Lunar", solid = true, font = 0 },
     { folder = "embers", name = "Embers", solid = true, font = 0 },
     { folder = "sunrise", name = "Sunrise", solid = true, font = 1 },
+    { folder = "storm", name = "Storm", solid = true, font = 1 },
+    { folder = "skies", name = "Skies", solid = false, font = 0 },
 }
 
 themes.fonts = { "fonts/Lobster", "fonts/BebasNeue" }

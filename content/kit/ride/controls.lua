@@ -48,7 +48,11 @@ end
 -- A motor in a hinge from ride:hang, with at most `torque` newton metres. One too weak for its load must swing it up.
 function Ride:physicalMotor(hinge, settings)
     hinge.joint.useMotor, hinge.joint.motor = true, { force = settings.torque }
-    return self:motor(hinge.object, list.merge(settings, { axis = hinge.joint.axis }))
+    local motor = self:motor(hinge.object, list.merge(settings, { axis = hinge.joint.axis }))
+    motor.element.inFixedUpdate = true
+    -- Parking never asks for less than about a degree a second, and a quick motor never passes below that.
+    if motor.parking then motor.parking.speedThreshold = 2 end
+    return motor
 end
 
 -- One motor control for a part and all its copies.
@@ -107,6 +111,18 @@ function Ride:brake(element, settings)
     brake.hingeLists = { { element, "targetHingeJoints" } }
     table.insert(self.brakes, brake)
     return brake
+end
+
+-- For a gondola that its brake may lock at any angle: { brake, podium, motors, hinge }. Once the motors are parked
+-- the brake lets go until the gondola hangs level. Podium and restraints wait for that, and for it to be still.
+function Ride:settleBeforeBoarding(parts)
+    local tilted = self:notLevel(parts.brake, 4)
+    local parked = list.map(parts.motors, function(motor) return self:negation(self:notParked(motor)) end)
+    parts.brake:limit { max = 0,
+        when = self:condition(RideConstraintCompositeAND { listOfConstraints = list.join(parked, { tilted }) }) }
+    local swinging = self:swinging(parts.hinge, 0.12)
+    parts.podium:limit { min = 1, when = self:any { tilted, swinging } }
+    self:refuseOpening(swinging)
 end
 
 return Ride
