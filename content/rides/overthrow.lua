@@ -7,16 +7,13 @@ local seats = require "kit.seats"
 local shapes = require "kit.shapes"
 local vector = require "kit.vector"
 local box, bulbs, extrude, lathe = shapes.box, shapes.bulbs, shapes.extrude, shapes.lathe
-local mirror, rod = shapes.mirror, shapes.rod
+local bothSides, mirror, rod = shapes.bothSides, shapes.mirror, shapes.rod
 
 local orange, slate, yellow, ice = "#f2600c", "#232a3d", "#ffd21f", "#8fe3ff"
 local hubHeight, armLength, headHeight, stride = 9.5, 8.45, 5.6, 6.4
 -- From the middle to either side of the fork, and to either trestle.
 local forkZ, trestleZ = 2.35, 3.6
 local alongZ, flat = { -90, 0, 0 }, { 90, 0, 0 }
-
--- A model at the front, and the same turned round at the back.
-local function bothFaces(model) return { model, { turn = { 0, 180, 0 }, model } } end
 
 local boltOutline = { { -0.06, 0.5 }, { 0.24, 0.5 }, { 0.07, 0.12 }, { 0.24, 0.12 }, { -0.2, -0.5 }, { -0.05, -0.04 },
     { -0.22, -0.04 } }
@@ -72,7 +69,7 @@ local function head()
         extrude { outline = face, depth = -2 * front, bevel = 0.1, paint = "Hammer" },
         box { size = { 1.9, 2.2, -2 * front - 0.3 }, bevel = 0.06, paint = "Arm" },
         bolt(nil, 3.6, flat, 2.3),
-        bothFaces {
+        bothSides {
             extrude { outline = face, scale = { 0.86, 0.72, 1 }, depth = 0.06, at = { 0, 0, front }, paint = "Frames" },
             bulbs { light = "Arm", scale = { 0.92, 0.84, 1 }, path = curves.upright(face, front - 0.04), closed = true,
                 spacing = 0.27 },
@@ -97,7 +94,7 @@ local function arm()
     return {
         head(),
         shapes.cylinder { radius = 0.38, height = 2 * trestleZ, turn = flat, paint = "chrome" },
-        bothFaces {
+        bothSides {
             at = { 0, 0, -forkZ },
             extrude { outline = shaft, depth = 0.45, bevel = 0.06, paint = "Arm" },
             boss(0, 1), boss(-armLength, 0.62),
@@ -111,7 +108,7 @@ local function arm()
         },
         list.times(3, function(i)
             local y = 1 - 2 * i
-            return bothFaces {
+            return bothSides {
                 rod { from = { 0, y, -forkZ }, to = { 0, y - 1.6, forkZ }, radius = 0.07, paint = "white" } }
         end),
     }
@@ -124,7 +121,7 @@ local function gondola()
         box { size = { 0.3, 1.3, 3.7 }, bevel = 0.06, at = { 0, 0.05, 0 }, paint = "Frames" },
         box { size = { 1.1, 0.16, 3.7 }, at = { 0, -0.66, 0 }, paint = "Frames" },
         shapes.cylinder { radius = 0.18, height = 2 * forkZ, turn = flat, paint = "chrome" },
-        bothFaces {
+        bothSides {
             extrude { outline = shield, depth = 0.12, bevel = 0.04, at = { 0, 0, -1.86 }, paint = "Hammer" },
             bulbs { light = "Gondola", scale = { 0.9, 0.9, 1 }, path = curves.upright(shield, -1.95), closed = true,
                 spacing = 0.22 },
@@ -169,7 +166,7 @@ local function build(ride)
     local podiumPart = ride:addPodium { paint = "Frames",
         mirror { at = { 2.7, -0.04, 0 }, turn = flat, bolt(nil, 4) } }
     ride:part { name = "Blast", at = { 0, deck.height + 0.01, 0 }, blast(deck.opening) }
-    local frame = ride:part { name = "Trestles", at = { 0, deck.height, 0 }, bothFaces(trestle()) }
+    local frame = ride:part { name = "Trestles", at = { 0, deck.height, 0 }, bothSides(trestle()) }
     ride:addSign { parent = frame, at = { 0, 4.4, -trestleZ - 0.55 }, scale = 0.9 }
     local armPart = ride:part { name = "Arm", parent = frame, at = { 0, hubHeight, 0 }, arm() }
     local gondolaPart = ride:part { name = "Gondola", parent = armPart, at = { 0, -armLength, 0 }, gondola() }
