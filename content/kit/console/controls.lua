@@ -127,7 +127,8 @@ function controls.toggleSwitch(width)
     socket.scale = 0.55
     return Object "Switch" {
         ControlTrigger3D {}, touchArea(width, 0.12), Animator { graph = flip, realTime = true },
-        socket, handle "Handle", controls.label { at = { 0, -0.062 }, size = 0.042, width = width - 0.012 },
+        socket, handle "Handle",
+        controls.label { at = { 0, -0.062 }, size = math.min(0.042, width * 0.28), width = width - 0.014 },
     }
 end
 

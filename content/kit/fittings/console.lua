@@ -69,7 +69,7 @@ end
 local function lightSwitches(ride)
     local count = 1 -- The sign has one too.
     for _ in pairs(ride.lights) do count = count + 1 end
-    local pitch = math.min(0.17, 0.97 / count)
+    local pitch = math.min(0.17, 0.94 / count)
     local switch = controls.toggleSwitch(pitch)
     switch.rotation = units.aboutTurn
     switch:add(Element3D { size = { pitch, stripHeight } })

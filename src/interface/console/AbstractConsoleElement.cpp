@@ -1,7 +1,7 @@
 #include "interface/console/AbstractConsoleElement.h"
 
 #include "engine/lettering/WorldText.h"
-#include "foundation/localization/Loca.h"
+#include "interface/console/DeskLabels.h"
 #include "ride/registry/Ride.h"
 
 namespace VLM::Games::KLT::ControlConsole {
@@ -25,7 +25,7 @@ void AbstractConsoleElement::adjustLabels()
 {
     for (engine::WorldText* label : FindAllInChildren<engine::WorldText>())
         if (label->GetObject().Tag() != "ignore")
-            label->SetText(Loca::Get(engine::EnumName(GuiSpec->Type()), true));
+            ShowTerm(*label, std::string(engine::EnumName(GuiSpec->Type())));
 }
 
 rides::AbstractControlableRideElement* AbstractConsoleElement::findRideElement() const

@@ -3,7 +3,7 @@
 #include "effects/lights/ISpotlightsController.h"
 #include "effects/runninglights/ISwitchableRunningLight.h"
 #include "engine/lettering/WorldText.h"
-#include "foundation/localization/Loca.h"
+#include "interface/console/DeskLabels.h"
 #include "ride/registry/Ride.h"
 
 namespace VLM::Games::KLT::ControlConsole {
@@ -61,7 +61,7 @@ void RunningLights3DControls::OnStart()
     for (const auto& light : rides::Ride::RootOf(*this).FindAllInChildren<ISwitchableRunningLight>()) {
         auto& lightSwitch = *Instantiate(*switchTemplate, &GetTransform()).FindComponent<ControlTrigger3D>();
         if (auto* label = lightSwitch.FindInChildren<engine::WorldText>())
-            label->SetText(Loca::Get("Customization/" + light->Name(), true));
+            ShowTerm(*label, "Customization/" + light->Name());
         lightSwitch.SetIsOn(light->IsOn());
         lightSwitch.StateChanged.Subscribe(this, [light](bool on) {
             if (light)

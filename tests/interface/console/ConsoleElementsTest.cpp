@@ -1,4 +1,6 @@
+#include "engine/lettering/WorldText.h"
 #include "engine/render/Renderer.h"
+#include "foundation/localization/Localization.h"
 #include "interface/console/BoolConsoleElements.h"
 #include "interface/console/FloatConsoleElements.h"
 #include "support/SceneTest.h"
@@ -107,4 +109,12 @@ TEST_F(Console, ABrakeStaysOnWheneverItsElementUpdatesAndGoesOffWithTheDesk)
         RunFor(0.3f);
         EXPECT_EQ(brake.TargetRelativeValue(), 0);
     }
+}
+
+TEST_F(Console, ItsLabelsFollowAChangeOfLanguage)
+{
+    Enter("tango");
+    Localization::Instance().switchLanguage("German");
+    EXPECT_EQ(Get<WorldText>("Brake/Label").Text(), "Bremse");
+    EXPECT_EQ(Get<WorldText>("Running lights/Switch/Label").Text(), "Schriftzug");
 }
