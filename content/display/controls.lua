@@ -34,7 +34,7 @@ function controls.lever()
         grip "Left", grip "Right",
         ui.label "Num Visualization" { font = font.bold, fontSize = 14, color = color.onAccent, align = "Center" })
     return Template(ui.column "Lever" {
-        width = 64, spacing = 4, align = "Top",
+        width = 64, padding = { 2, 0 }, spacing = 4, align = "Top",
         ui.box "Badge" {
             height = 24,
             ui.label "Number" { font = font.bold, fontSize = 13, color = color.accent, align = "Center" },

@@ -1,9 +1,9 @@
 #include "engine/content/ContentFiles.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Search.h"
 #include "engine/ui/canvas/Canvases.h"
-#include "engine/ui/graphics/LocalizedLabel.h"
-#include "engine/ui/graphics/Text.h"
-#include "foundation/localization/Loca.h"
 #include "foundation/localization/Localization.h"
 #include "interface/hud/tabs/TabItem.h"
 #include "interface/panels/AbstractRideControlablesGenerator.h"
@@ -13,6 +13,7 @@
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "ride/security/RideSecurityManager.h"
 #include "support/GameDriver.h"
+#include "support/Legibility.h"
 #include "world/cameras/RideCamera.h"
 
 using namespace engine;
@@ -173,38 +174,56 @@ TEST(OperatingTest, ASettingShowsAtOnceAndSurvivesARestart)
     EXPECT_TRUE(game.Shows("Einstellungen"));
 }
 
-void ExpectReadable()
-{
-    const Vector2 screen = ui::ScreenSize();
-    for (const ui::Canvases::Shown& shown : Use<ui::Canvases>().AllShown()) {
-        auto* text = dynamic_cast<ui::Text*>(shown.graphic.Get());
-        if (!text)
-            continue;
-        const auto* label = text->FindComponent<ui::LocalizedLabel>();
-        const std::string term = label ? label->Term() : "";
-        EXPECT_TRUE(term.empty() || Loca::Get(term, true) != "!" + term) << term;
-        EXPECT_FALSE(text->GetText().starts_with("!") || text->GetText().starts_with("ERR:")) << text->GetText();
-
-        const Rectangle bounds = text->GetRect().ScreenBounds();
-        EXPECT_TRUE(bounds.x >= 0 && bounds.x + bounds.width <= screen.x) << text->Path();
-    }
-}
-
-TEST(OperatingTest, EveryTabOfBothDisplaysIsTranslatedAndOnASmallScreen)
+TEST(OperatingTest, EveryTabOfBothDisplaysCanBeReadInBothLanguagesOnASmallScreen)
 {
     for (const bool fairground : {false, true}) {
         GameDriver game(Over("'starfall'", fairground, {1024, 768}));
-        Localization::Instance().switchLanguage(fairground ? "German" : "English");
         ActiveRideRegistrar::Instance().SetActiveRide(&RideNamed("starfall"));
         game.Wait(0.5f);
         for (const Ref<TabItem>& tab : FindAllLoaded<TabItem>()) {
             if (!tab || !tab->Name().ends_with(" tab"))
                 continue;
             tab->Open();
-            game.Wait(0.25f);
-            ExpectReadable();
+            for (const char* language : {"German", "English"}) {
+                Localization::Instance().switchLanguage(language);
+                game.Wait(0.15f);
+                EXPECT_EQ(IllegibleTexts(), "");
+            }
             tab->Close();
         }
+    }
+}
+
+TEST(OperatingTest, OnASmallScreenEveryRidesControlsFitAndLeaveItsDeskFree)
+{
+    GameDriver game(Over("", true, {1024, 768}));
+    Localization::Instance().switchLanguage("German");
+    game.Click("Tutorial/Begin");
+    Use<ContentFiles>().Define("scenes/Bare/any.lua", "return { (require('kit.rides').place(...)) }");
+    for (const std::filesystem::path file : Use<ContentFiles>().List("rides", ".lua")) {
+        const std::string scene = "Bare/" + file.stem().string();
+        SCOPED_TRACE(scene);
+        Use<Scenes>().Load(scene, LoadMode::Add, Pace::AtOnce);
+        game.Step();
+        Ride& ride = *FindLoaded<Ride>();
+        ActiveRideRegistrar::Instance().SetRideInRange(&ride);
+        game.Wait(0.3f);
+        game.Click("Enter");
+        game.Hold("OperatorPanelCamera");
+        game.Wait(0.4f);
+
+        EXPECT_EQ(IllegibleTexts(), "");
+        const auto bounds = [](std::string_view name) { return ui::RectOf(*FindObject(name)).ScreenBounds(); };
+        EXPECT_LT(bounds("Switch panel").Max().x, bounds("Leave/Bubble").Min().x);
+        for (const Collider* control : FindObjectWithTag("pult")->FindAllInChildren<Collider>()) {
+            const Vector3 point = Camera::Main()->WorldToScreen(control->GetTransform().Position());
+            EXPECT_TRUE(point.x > 0 && point.x < 1024 && !Use<ui::Canvases>().HitAt({point.x, point.y}))
+                << control->Path();
+        }
+
+        game.Release("OperatorPanelCamera");
+        game.Click("Leave/Bubble");
+        Use<Scenes>().UnloadNow(scene);
     }
 }
 

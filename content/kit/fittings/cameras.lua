@@ -85,7 +85,7 @@ local function fitSeatViews(ride, seat, width)
     holder:add(ReparentOnStart { TargetTransform = seat.gondola, WorldPositionStays = false })
     camera(ride, { name = "Seat camera", type = "OnRide", parent = holder, at = eyeAboveSeat, turn = { 6, 0, 0 },
         lens = { fieldOfView = 76, nearPlane = 0.05 }, steering({ minPitch = -65, maxPitch = 65, yawRange = 115 }, 90),
-        seat.object:get "RideSeat" and CameraSeatHider {} or {} })
+        CameraSeatHider {} })
     camera(ride, { name = "Riders' camera", type = "OnRide", parent = holder, at = { 0.25, 1, 1.25 },
         turn = { 22, 190, 0 }, lens = { fieldOfView = 72, nearPlane = 0.05 } })
 
@@ -105,8 +105,9 @@ return function(ride)
     fitOutsideViews(ride, ride.height or heightOf(ride), width)
     if ride.seats[1] then fitSeatViews(ride, ride.seats[1], width) end
 
+    -- It looks down far enough for the desk's buttons to lie above the display's levers.
     camera(ride, { name = "Operator's camera", type = "Operator", parent = ride:mountsFor("operator")[1].object,
-        at = { 0, 0.05, -0.3 }, turn = { 15, 0, 0 }, lens = { fieldOfView = 74, nearPlane = 0.05 },
+        at = { -0.06, 0.05, -0.3 }, turn = { 23, 0, 0 }, lens = { fieldOfView = 74, nearPlane = 0.05 },
         steering({ minPitch = -45, maxPitch = 65, yawRange = 110 }, 85) }).tag = "pultcam"
     ride.cameras.object:add(TemporaryCameraActivation {})
 
