@@ -1,4 +1,5 @@
 #include "interface/DisplayTest.h"
+#include "interface/hud/messages/TooltipAssigner.h"
 #include "interface/panels/CameraControls.h"
 #include "interface/panels/EngineControls.h"
 #include "interface/panels/SceneBoundControls.h"
@@ -293,6 +294,18 @@ TEST_F(RidePanelsTest, TheTurnDownKeyHoldsMotorsAtZeroAndThenGivesBackWhatTheyHa
     Use<Input>().Post(KeyEvent{Key::Backspace, false});
     Step(2);
     EXPECT_EQ(Motor("m").InputValue(), 0.7f);
+}
+
+TEST_F(RidePanelsTest, AnElementKeepsItsFirstTooltipUntilTheRideIsLeft)
+{
+    Load("return { Object 'First' { TooltipAssigner {} }, Object 'Second' {} }");
+    Enter(&LoadRide("A", ""));
+    auto& tooltips = Get<TooltipAssigner>();
+    tooltips.AddAssignment(Get("First"), rides::ElementType::ARM);
+    tooltips.AddAssignment(Get("Second"), rides::ElementType::ARM);
+    EXPECT_EQ(tooltips.FindObjectForSpecification(rides::ElementType::ARM), &Get("First"));
+    Enter(nullptr);
+    EXPECT_EQ(tooltips.FindObjectForSpecification(rides::ElementType::ARM), nullptr);
 }
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "engine/content/Config.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Assets.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Text.h"
 #include "interface/hud/widgets/AbstractGeneratedElementsInContainerGUI.h"
+#include "interface/hud/widgets/GraphicAids.h"
 #include "interface/hud/widgets/ScrollAids.h"
+#include "interface/hud/widgets/ScrollbarAids.h"
 #include "interface/hud/widgets/ToggleAids.h"
 #include "interface/hud/widgets/ToggleFollowers.h"
 #include "interface/hud/widgets/WebPageButtons.h"
@@ -155,13 +160,13 @@ TEST_F(WidgetsTest, CreditsRollToTheirEnd)
     EXPECT_EQ(Get<ui::ScrollView>().NormalizedPosition().y, 0);
 }
 
-TEST_F(WidgetsTest, OnlyButtonsThatContentHasBoundSurviveTheCleanUp)
+TEST_F(WidgetsTest, OnlyControlsThatContentHasBoundSurviveTheCleanUp)
 {
-    LoadCanvas(R"(UnusedButtonDestroyer {}, ui.button 'Coded' {},
+    LoadCanvas(R"(UnusedButtonDestroyer {}, UnusedToggleDestroyer {}, ui.button 'Coded' {}, ui.toggle 'Idle' {},
         ui.button 'Bound' { TabItem {}, onClick = Call('../Bound', 'Toggle') })");
     Get<ui::Button>("Coded").OnClick.Subscribe(nullptr, [] {});
     RunFor(0.2f);
-    EXPECT_FALSE(FindObject("Coded"));
+    EXPECT_FALSE(FindObject("Coded") || FindObject("Idle"));
     EXPECT_TRUE(FindObject("Bound"));
 }
 
@@ -180,6 +185,61 @@ TEST_F(WidgetsTest, ALinkOpensItsConfiguredPageAndHidesWithoutOne)
     EXPECT_EQ(opened, "https://example.org/fair");
     EXPECT_TRUE(Get("Social").IsActive());
     EXPECT_FALSE(Get("Chat").IsActive());
+}
+
+TEST_F(WidgetsTest, FollowersShowTheirToggleFromTheStartAndAtEachChange)
+{
+    Load(R"(local ui, face = require 'kit.ui', Image {}
+        return ui.canvas { ui.box 'On' {}, ui.box 'Off' {}, ui.box 'Face' { face }, ui.box 'Switch' { Toggle { isOn = true },
+            require 'display.motions'.twoWay { open = 'Selected', close = 'Deselected', seconds = 0,
+                opened = { ['.'] = { scale = { 2, 2, 2 } } }, closed = { ['.'] = { scale = { 1, 1, 1 } } } },
+            ToggleAnimatorExtension {}, SwitchStateByGOActivation { on = '../On', off = '../Off' },
+            SetActiveOfComponentByToggleStatus { target = face },
+            ToggleExtension { targetGraphic = '../Face', spriteActive = 'art/icons/lock',
+                spriteInactive = 'art/icons/unlock' } } })");
+    for (const bool on : {true, false, true}) {
+        Get<ui::Toggle>("Switch").SetOn(on);
+        Step(3);
+        EXPECT_EQ(Get("On").IsActive(), on);
+        EXPECT_EQ(Get("Off").IsActive(), !on);
+        EXPECT_EQ(Get<ui::Image>("Face").IsEnabled(), on);
+        EXPECT_EQ(Get<ui::Image>("Face").GetSprite(), LoadAsset<Sprite>(on ? "art/icons/lock" : "art/icons/unlock"));
+        EXPECT_EQ(Get("Switch").GetTransform().LocalScale().x, on ? 2 : 1);
+    }
+}
+
+TEST_F(WidgetsTest, LayoutElementsFollowTheSizeOfAPanel)
+{
+    LoadCanvas(
+        R"(ui.box 'Panel' { size = { 200, 100 } }, ui.box 'Slot' { PanelResizer { panelToTistenTo = '../Panel' } },
+        ui.box 'Frame' { LayoutElement {}, SetLayoutElementWidthLikePanelSize { layoutElement = '../Frame',
+            sourceRect = '../Panel', margin = { 8, 4 }, delayUntilDestruction = 1 } })");
+    Get<ui::Rect>("Panel").SetHeight(150);
+    RunFor(1.1f);
+    EXPECT_EQ(Get<ui::LayoutElement>("Slot").MinHeight(), 150);
+    EXPECT_EQ(Get<ui::LayoutElement>("Frame").MinHeight(), 154);
+
+    Get<ui::Rect>("Panel").SetHeight(60);
+    RunFor(0.3f);
+    EXPECT_EQ(Get<ui::LayoutElement>("Slot").MinHeight(), 60);
+    EXPECT_EQ(Get<ui::LayoutElement>("Frame").MinHeight(), 154) << "its time is up";
+}
+
+TEST_F(WidgetsTest, TextsAndSpritesAreSetOnceAtTheStart)
+{
+    LoadCanvas(R"(ui.image 'Hint' { MobileSpriteSwitch { mobileSprie = 'art/icons/lock' } },
+        ui.label 'Unknown' { LocalizedText { key = 'no such key', fallback = 'Hello' } })");
+    EXPECT_EQ(Get<ui::Image>("Hint").GetSprite(), LoadAsset<Sprite>("art/icons/lock"));
+    EXPECT_EQ(Get<ui::Text>("Unknown").GetText(), "Hello");
+    EXPECT_FALSE(FindLoaded<MobileSpriteSwitch>() || FindLoaded<LocalizedText>());
+}
+
+TEST_F(WidgetsTest, AHeldKeyMovesAScrollBarAtItsSpeed)
+{
+    LoadCanvas("ui.scrollbar { value = 0, ScrollWithKeyboard { axisName = 'Vertical', speed = 0.25 } }");
+    Use<Input>().Post(KeyEvent{Key::Up, true});
+    RunFor(2);
+    EXPECT_NEAR(Get<ui::Scrollbar>().Value(), 0.5f, 0.02f);
 }
 
 } // namespace

@@ -1,10 +1,15 @@
+#include "engine/render/Environment.h"
 #include "effects/lights/RideLightsController.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
 #include "support/SceneTest.h"
 #include "world/environment/AssignLODS.h"
+#include "world/environment/Flags.h"
 #include "world/environment/ReflectionUpdates.h"
+#include "world/environment/SceneSwitches.h"
+#include "world/flow/startup/PlatformRemovals.h"
 
 using namespace engine;
 
@@ -112,6 +117,54 @@ TEST_F(Scenery, AfterTenSecondsSceneryIsOneMeshForEachMaterialInTheSamePlace)
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[1]->mesh->Data().TriangleCount(), 3u * 12);
     EXPECT_EQ(drawn[1]->WorldBounds(), Bounds::Around({12, 1, 0}, {5, 1, 1}));
+}
+
+TEST_F(Scenery, ClonedPartsJoinTheLevelsOfDetailAboveThem)
+{
+    Load(R"(local car, place = Object "Car" { MeshRenderer { mesh = Box { size = 1 } } }, Object "Place" {}
+        return { Object "Ride" { LodGroup { { screenHeight = 0.1 } }, car, place, Object "Cloner" {
+            CloneToTransforms { onBake = false, source = car, targets = { place } }, RefreshLODsAfterClone {} } } })");
+    Step(2);
+    EXPECT_EQ(Get<LodGroup>().Levels().front().renderers.size(), 2u);
+}
+
+TEST_F(Scenery, MarksAndSwitchesActOnceWhileAPinHoldsOn)
+{
+    Load(R"(return { Object "Pin" { ResetLocalPositionConstantly { targetValue = { 1, 2, 3 } } },
+        Object "Marks" { KeepMouseInWindow {}, KillObjectWhenSingleRideBuild {},
+            SetSkyboxGlobally { skyboxMaterial = Material { color = "#FF0000" } },
+            FlagWindReciever { animationList = FlagMeshAnimationList {} } } })");
+    Step(2);
+    Get("Pin").GetTransform().SetPosition({});
+    Step();
+    EXPECT_EQ(Get("Pin").GetTransform().Position(), (Vector3{1, 2, 3}));
+    EXPECT_TRUE(Use<Screen>().IsPointerConfined());
+    EXPECT_EQ(Use<Environment>().sky->GetColor("_Color"), Color::Red);
+    EXPECT_TRUE(Get("Marks").IsActive());
+    EXPECT_FALSE(FindLoaded<SetSkyboxGlobally>() || FindLoaded<FlagWindReciever>() ||
+                 FindLoaded<KillObjectWhenSingleRideBuild>());
+}
+
+TEST_F(Scenery, BakingForWeakDevicesRemovesEveryProbeBelow)
+{
+    Load(R"(return { Object "Outside" { ReflectionProbe {} }, Object "Hall" { RemoveReflectionProbesOnMobile {},
+        Object "Probe" { active = false, ReflectionProbe {}, Object "Inner" { ReflectionProbe {} } } } })");
+    Get<RemoveReflectionProbesOnMobile>().Bake();
+    EXPECT_EQ(Get("Hall").GetTransform().ChildCount(), 0);
+    EXPECT_TRUE(FindObject("Outside"));
+    EXPECT_FALSE(FindLoaded<RemoveReflectionProbesOnMobile>());
+}
+
+TEST_F(Scenery, OfTwoAnchorsThatAreNoCopiesTheFirstSurvives)
+{
+    Load(R"(local flag = Object "Flag" {}
+        local function anchor(name)
+            return Object(name) { ReparentObjectToMeAndDestroyClonesOfMe { id = "flag", objectToMove = flag } }
+        end
+        return { flag, anchor "First", anchor "Second" })");
+    Step(3);
+    EXPECT_TRUE(FindObject("First/Flag"));
+    EXPECT_FALSE(FindObject("Second"));
 }
 
 } // namespace

@@ -129,4 +129,15 @@ TEST_F(LoadingTest, AStreamedPartRaisesTheSmallLoaderUnlessTheFullOneIsForced)
     }
 }
 
+TEST_F(LoadingTest, TheTileLoaderNamesTheTileThatItEntersAndIsNeverWaitedFor)
+{
+    Load(R"(return { Object "Scout" { StreamingMember {}, MZ8_TileLoader {} },
+        Object "North tile" { position = { 0, 0, 50 }, Sector { bounds = { size = { 9, 9, 9 } } }, MZ8Tile {} } })");
+    Step();
+    Get("Scout").GetTransform().SetPosition({0, 0, 50});
+    Step();
+    EXPECT_EQ(log.TakeInfos("North tile"), 1);
+    EXPECT_TRUE(Get<MZ8_TileLoader>().HasLoaded());
+}
+
 } // namespace
