@@ -64,9 +64,10 @@ return function(settingsScreen)
     local toggle = Call(menu, "TogglePause")
     local settings = widgets.settings(settingsScreen)
 
+    -- Escape may have closed the menu with the settings still up; it opens on a tab all the same.
     local function tabButton(name, icon, term, tab)
         return ui.toggle(name) { icon = icon, term = term, group = group, style = "quiet", width = 168,
-            onValueChanged = Call(tabs, "OpenTab", tab) }
+            onValueChanged = { Call(tabs, "OpenTab", tab), widgets.switch(settings, false) } }
     end
     menu.defaultTabButton = tabButton("Rides", "ride", "menu/rides", rides)
 

@@ -68,6 +68,11 @@ TEST(Fairground, ThePlayerWalksToOneRideTeleportsToAnotherAndReturnsThere)
 
     game.Press("Escape");
     game.Wait(1);
+    game.Click("Header/Settings");
+    for (int press = 0; press < 2; ++press) {
+        game.Press("Escape");
+        game.Wait(0.5f);
+    }
     game.Click("Header/Map");
     game.Wait(1);
     EXPECT_TRUE(game.CanReach("Player arrow"));

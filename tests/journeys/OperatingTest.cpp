@@ -159,9 +159,13 @@ TEST(OperatingTest, OnTheFairgroundEveryVisitToARideHasItsControlsKeysAndCamera)
 
 TEST(OperatingTest, ASettingShowsAtOnceAndSurvivesARestart)
 {
-    GameDriver game(Over("", false));
+    GameDriver game(Over("'tango'", false));
+    ActiveRideRegistrar::Instance().SetActiveRide(&RideNamed("tango"));
+    game.Wait(0.5f);
+    game.Click("Rail/Lights");
     game.Click("Top right/Menu");
     game.Wait(0.6f);
+    EXPECT_FALSE(game.CanReach("Lights tab/Strobe")) << "the menu lies over the sheet";
     game.Click("Menu panel/Settings");
     game.Wait(0.6f);
     game.Click("Categories/game");

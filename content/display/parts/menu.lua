@@ -9,6 +9,8 @@ return function(display)
     display:add("topRight", widgets.points {}, 80)
     display:add("topRight", ui.button "Menu" {
         icon = "menu", style = "floating", radius = 22,
-        onClick = Call(menu, display.fairground and "TogglePause" or "Toggle"),
+        -- A ticket's menu drops to where the sidebar has its sheets.
+        onClick = display.fairground and Call(menu, "TogglePause")
+            or { Call(display.sidebar, "CloseAllTabs"), Call(menu, "Toggle") },
     }, 90)
 end

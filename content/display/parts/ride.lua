@@ -6,7 +6,7 @@ local color = ui.theme.color
 local function hintLine(display)
     local text = ui.label "Reason" { font = ui.theme.font.strong }
     local plate = ui.panel "Hint line" {
-        at = "TopLeft", pivot = { 0, 0 }, offset = { 0, ui.theme.gap }, ignoreLayout = true, limit = { 420, 0 },
+        at = "TopLeft", pivot = { 0, 0 }, offset = { 0, ui.theme.gap }, ignoreLayout = true, limit = { 330, 0 },
         layout = "row", fill = false, padding = { 14, 10 }, spacing = 10, radius = 12, color = "#4A1B1FF2",
         CanvasGroup { alpha = 0, blocksPointer = false }, ui.icon { icon = "warning", color = color.accent }, text,
     }

@@ -8,6 +8,7 @@ void TabController::Describe(Fields<TabController>& fields)
     fields.Operation("OpenTab", &TabController::OpenTab);
     fields.Operation("ToogleTab", &TabController::ToogleTab);
     fields.Operation("CloseTabs", &TabController::CloseTabs);
+    fields.Operation("CloseAllTabs", &TabController::CloseAllTabs);
     fields.Operation("GoToLastTab", &TabController::GoToLastTab);
     fields.Operation("WipeHistory", &TabController::WipeHistory);
 }

@@ -12,6 +12,8 @@ public:
 
     /// Null closes all.
     virtual void CloseTabs(engine::Ref<TabItem> except = {});
+    /// For content, which cannot hand in a null.
+    void CloseAllTabs() { CloseTabs(); }
     /// Closes all, the tab itself too, and then opens it.
     virtual void OpenTab(engine::Ref<TabItem> tab);
     /// Closes the others and toggles this one, without a trace in the history.
