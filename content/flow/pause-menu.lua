@@ -62,6 +62,7 @@ return function(settingsScreen)
     local menu, teleporter, tabs, group = PauseMenu {}, RideTeleporter {}, TabController {}, ToggleGroup {}
     local rides, plan = ridesPage(teleporter), mapPage()
     local toggle = Call(menu, "TogglePause")
+    local exit = UnsavedEditsGuard { onLeave = Call(menu, "GoToMainMenu") }
     local settings = widgets.settings(settingsScreen)
 
     -- Escape may have closed the menu with the settings still up; it opens on a tab all the same.
@@ -72,7 +73,7 @@ return function(settingsScreen)
     menu.defaultTabButton = tabButton("Rides", "ride", "menu/rides", rides)
 
     return ui.box "Pause menu" {
-        menu, teleporter, animator(),
+        menu, exit, teleporter, animator(),
         ui.box "Screen" {
             CanvasGroup { alpha = 0 }, ui.backdrop { Button { onClick = toggle } },
             ui.panel "Window" {
@@ -84,7 +85,7 @@ return function(settingsScreen)
                     ui.spacer { growY = 0 },
                     ui.button "Settings" { icon = "settings", term = "menu/settings",
                         onClick = widgets.switch(settings, true) },
-                    ui.button "Main menu" { icon = "home", term = "menu/main", onClick = Call(menu, "GoToMainMenu") },
+                    ui.button "Main menu" { icon = "home", term = "menu/main", onClick = Call(exit, "Leave") },
                     ui.button "Resume" { icon = "play", term = "menu/resume", style = "primary", onClick = toggle },
                 },
                 ui.box "Pages" { growY = 1, tabs, rides, plan },

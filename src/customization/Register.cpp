@@ -2,6 +2,7 @@
 
 #include "customization/editing/CustomizationCommandHandler.h"
 #include "customization/editing/RideCustomizationManager.h"
+#include "customization/editing/UnsavedEditsGuard.h"
 #include "customization/information/CustomizableRideInformation.h"
 #include "customization/information/SetLogoMaximumCharacterLimit.h"
 #include "customization/parts/AppearanceChangeHub.h"
@@ -42,7 +43,7 @@ void RegisterCustomizationClasses(engine::ClassRegistry& classes)
              TextureCustomizationMetaCollection, TextureCollectionForPart, TexturablePartMaterialAllocator,
              ExclusiveMaterialOffsetBySlotInstanceNum, UpdateTexturablePartsOnThemeChange, RideThemeBackgroundObject>();
     classes.Add<DefaultRidePresetLoader, RideCustomizationManager, CustomizationCommandHandler,
-                CustomizationTabCloseProxy>();
+                CustomizationTabCloseProxy, UnsavedEditsGuard>();
     classes.Add<ColorPicker, MultipleColorPicker, GradientColorPicker, LastPickedColors, ColorPickerPreview,
                 PartPickerPageSystem, InstanceSelectionController>();
     classes.Add<KLT4_CustomizeTabGenerator, RideInfoTabGenerator, CustomizeModeTab>();

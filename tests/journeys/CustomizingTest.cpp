@@ -107,6 +107,26 @@ TEST(Customizing, ThePlayerMakesARideTheirOwnAndFindsItSoAfterARestart)
     EXPECT_EQ(lines[0]->text + '/' + lines[1]->text, "Tango &/Söhne");
 }
 
+TEST(Customizing, TheWayFromATicketToTheMainMenuAsksAboutUnsavedEdits)
+{
+    GameDriver game({.scene = "Ticket/tango"});
+    ASSERT_TRUE(Arrives(game, "GUI_Mobile"));
+    game.Wait(1);
+    Customize(game);
+    // The name is still being typed when the player reaches for the menu.
+    ScrollAndClick(game, {"general button", "Ride name"});
+    game.Type("!");
+    game.Click("Menu");
+    game.Wait(0.6f);
+
+    game.Click("Menu panel/Main menu");
+    Answer(game, "Cancel");
+    EXPECT_THAT(LookOf(Operated()), HasSubstr("<RideName>Tango!<"));
+    game.Click("Menu panel/Main menu");
+    Answer(game, "Yes");
+    EXPECT_TRUE(ArrivesAtMenu(game));
+}
+
 TEST(Customizing, ClosingOrLeavingWithUnsavedEditsAsksAndThenRestoresTheRide)
 {
     GameDriver game({.scene = "Master"});
@@ -134,6 +154,12 @@ TEST(Customizing, ClosingOrLeavingWithUnsavedEditsAsksAndThenRestoresTheRide)
 
     Customize(game);
     ScrollAndClick(game, {"Piece 4"});
+    game.Press("Escape");
+    game.Wait(0.5f);
+    game.Click("Header/Main menu");
+    Answer(game, "Cancel");
+    game.Click("Header/Resume");
+    game.Wait(0.5f);
     game.Click("Leave/Bubble");
     EXPECT_NE(LookOf(ride), before);
     Answer(game, "Yes");

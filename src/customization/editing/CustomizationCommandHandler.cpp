@@ -9,15 +9,20 @@ using namespace engine;
 
 namespace {
 
-void Warn(std::string_view term, std::initializer_list<std::string_view> answerTerms, IPopup::Callback onAnswer)
+void Warn(const std::string& message, std::initializer_list<std::string_view> answerTerms, IPopup::Callback onAnswer)
 {
     IPopup* popup = FindLoaded<FullscreenPopup>();
     if (!popup)
-        return Log::Error("there is no popup to show {} in", term);
+        return Log::Error("there is no popup to say this in: {}", message);
     std::vector<std::string> answers;
     for (const std::string_view answer : answerTerms)
         answers.push_back(Loca::Get(answer, true));
-    popup->ShowWarning(Loca::Get(term, true), answers, std::move(onAnswer));
+    popup->ShowWarning(message, answers, std::move(onAnswer));
+}
+
+std::string DiscardQuestion()
+{
+    return Loca::Get("cust_discard_warning", true);
 }
 
 CustomizationCommandHandler* SceneHandler()
@@ -71,17 +76,21 @@ void CustomizationCommandHandler::Clear()
     DisableButtonsIfNotNeeded();
 }
 
-void CustomizationCommandHandler::DiscardThen(std::function<void()> next)
+void CustomizationCommandHandler::Discard()
+{
+    DiscardThen(DiscardQuestion(), [] {});
+}
+
+void CustomizationCommandHandler::DiscardThen(const std::string& question, std::function<void()> next)
 {
     if (!commandQueue.IsChanged())
-        return;
-    Warn("cust_discard_warning", {"yes", "cancel"}, [self = Ref(this), next = std::move(next)](int answer) {
+        return next();
+    Warn(question, {"yes", "cancel"}, [self = Ref(this), next = std::move(next)](int answer) {
         if (answer != 0 || !self)
             return;
         self->commandQueue.DiscardChanges();
         self->DisableButtonsIfNotNeeded();
-        if (next)
-            next();
+        next();
     });
 }
 
@@ -91,7 +100,7 @@ void CustomizationCommandHandler::Confirm(RideCustomizationManager& manager)
     if (saved)
         return Clear();
     Log::Error("{}", saved.Message());
-    Warn("cust_save_failed", {"cust_save_failed_ok"}, [](int) {});
+    Warn(Loca::Get("cust_save_failed", true), {"cust_save_failed_ok"}, [](int) {});
 }
 
 bool CustomizationTabCloseProxy::allowedToClose()
@@ -102,7 +111,7 @@ bool CustomizationTabCloseProxy::allowedToClose()
 
 void CustomizationTabCloseProxy::actionWhenNotAllowed(IClosableTabItem& tab)
 {
-    SceneHandler()->DiscardThen([closable = Ref(&tab)] {
+    SceneHandler()->DiscardThen(DiscardQuestion(), [closable = Ref(&tab)] {
         if (closable)
             closable->Close();
     });

@@ -28,9 +28,9 @@ public:
     /// Forgets the history; the edits stay.
     void Clear();
     /// If any edit is in effect, asks the operator, and on a yes undoes them all.
-    void Discard() { DiscardThen({}); }
-    /// The same; `next` runs only after a yes.
-    void DiscardThen(std::function<void()> next);
+    void Discard();
+    /// The same with any question. `next` runs after a yes, or at once when there is nothing to ask about.
+    void DiscardThen(const std::string& question, std::function<void()> next);
     /// Saves the ride, and only then forgets the history. A failure is shown to the operator.
     void Confirm(RideCustomizationManager& manager);
 

@@ -1,9 +1,9 @@
 #include "interface/hud/shell/StatusBarActivation.h"
 
 #include "customization/editing/CustomizationCommandHandler.h"
+#include "engine/scene/Search.h"
 #include "foundation/localization/Loca.h"
 #include "interface/hud/Triggers.h"
-#include "interface/hud/messages/FullscreenPopup.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 
 using namespace engine;
@@ -88,26 +88,11 @@ void StatusBarActivation::deactivateStatusBar(const std::optional<std::string>& 
             discardCallback();
     };
 
-    const Ref<CustomizationCommandHandler> edits = FindLoaded<CustomizationCommandHandler>(Include::Inactive);
-    if (!edits && noEditQueue.First())
+    if (auto* edits = FindLoaded<CustomizationCommandHandler>(Include::Inactive))
+        return edits->DiscardThen(warningMessage.value_or(Loca::Get("leave_ride_warning", true)), leave);
+    if (noEditQueue.First())
         Log::Warning("{} finds no queue of edits to ask before leaving", Path());
-    if (!edits || !edits->CommandQueue().IsChanged())
-        return leave();
-
-    auto* popup = FindLoaded<FullscreenPopup>();
-    if (!popup)
-        return Log::Error("{} has no popup in which to ask about the edits", Path());
-    const auto answer = [edits, leave](int choice) {
-        if (choice != 0)
-            return;
-        if (edits) {
-            edits->CommandQueue().DiscardChanges();
-            edits->DisableButtonsIfNotNeeded();
-        }
-        leave();
-    };
-    popup->ShowWarning(warningMessage.value_or(Loca::Get("leave_ride_warning", true)),
-                       {Loca::Get("yes", true), Loca::Get("cancel", true)}, answer);
+    leave();
 }
 
 void StatusBarActivation::closeRide()
