@@ -2,7 +2,9 @@
 #include "customization/parts/AppearanceChangeHub.h"
 #include "customization/parts/ColorablePart.h"
 #include "customization/parts/PartControllers.h"
+#include "customization/parts/PreparationMarkers.h"
 #include "customization/textures/TexturablePart.h"
+#include "effects/runninglights/PreparationAids.h"
 #include "engine/render/MeshRenderer.h"
 
 using namespace engine;
@@ -147,6 +149,21 @@ TEST_F(Parts, EachInstanceShowsItsQuarterOfTheRidesCopyOfAPicture)
         EXPECT_EQ(map.texture->AssetName(), "Three 2");
         EXPECT_EQ(map.offset.x, offset);
     }
+}
+
+TEST_F(Parts, ThePreparersMarkersKeepTheirNotesAndChangeNothing)
+{
+    LoadRide(R"(hut, Object "Row" { PartInstanceNumberProvider {}, marked })", R"(
+        local hut, marked = group "Hut", slot("Marked", {}, plain)
+        marked:add(CustomizationSlotAssemblyGroupHint { groupToAssign = hut }, ExtractPartInstanceNumberFromParent {},
+            CustomizationPieceAttribute { rawAttribute = "wide" }, ExtendedBackwallObjectInterpreter {},
+            FloodlightCageAttributeInterpreter {}, RunningLightColorablePartGroupHinter { assemblyGroup = hut }))");
+    const auto& hut = Get<CustomizableAssemblyGroup>();
+    EXPECT_EQ(Get<CustomizationSlotAssemblyGroupHint>().GroupToAssign(), &hut);
+    EXPECT_EQ(Get<RunningLightColorablePartGroupHinter>().AssemblyGroup(), &hut);
+    EXPECT_EQ(Get<CustomizationPieceAttribute>().RawAttribute, "wide");
+    EXPECT_TRUE(hut.Parts().empty());
+    EXPECT_EQ(Get<CustomizationSlot>().PartID(), "Marked");
 }
 
 } // namespace

@@ -78,8 +78,11 @@ TEST_F(CustomizeTab, ADragColoursAtOnceAndBecomesOneStepAtTheRelease)
     const auto& roof = Get<ColorablePart>();
     Click({"Hut button", "Roof panel"});
     Shown<Transform>("Colour buttons").Child(1).FindComponent<ui::Button>()->OnClick.Raise();
+    const std::weak_ptr<Texture> firstPreview = Shown<ui::RawImage>("Roof panel/Ramp").GetTexture();
     for (const float red : {0.3f, 0.6f, 1.0f})
         Shown<ui::Slider>("Red").SetValue(red);
+    Step();
+    EXPECT_TRUE(firstPreview.expired());
     EXPECT_THAT(roof.Colors(), ElementsAre(Color::Magenta, Color::White));
     EXPECT_FALSE(Queue().IsChanged());
 
@@ -98,6 +101,26 @@ TEST_F(CustomizeTab, ADragColoursAtOnceAndBecomesOneStepAtTheRelease)
     Shown<ui::Slider>("Green").SetValue(0.5f);
     strip.addColorButton();
     EXPECT_EQ(strip.LastColors().front(), Color::Red);
+}
+
+TEST_F(CustomizeTab, TheRecentColoursNeedNoPickerAndCanMoveToOne)
+{
+    Open(R"(paint("Door", "COLOR"))");
+    Click({"Hut button", "Door panel"});
+    auto& strip = Get<LastPickedColors>();
+    strip.changeColorPicker(nullptr);
+    strip.pickColor(0);
+    strip.addColorButton();
+    EXPECT_FALSE(Queue().IsChanged());
+
+    auto& picker = Shown<ColorPicker>("Colour picker");
+    strip.moveToColorPicker(picker);
+    EXPECT_EQ(strip.GetTransform().Parent(), &picker.GetTransform());
+    for (const int index : {2, 5, -1})
+        strip.pickColor(index);
+    EXPECT_THAT(Get<ColorablePart>().Colors(), ElementsAre(Color::Blue));
+    strip.hide();
+    EXPECT_LT(strip.FindComponent<ui::Rect>()->ScreenPosition().x, -1000);
 }
 
 TEST_F(CustomizeTab, AllAppliesTheCommonestPieceAndMirroringAnUndoAppliesNothing)

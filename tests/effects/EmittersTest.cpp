@@ -51,14 +51,16 @@ TEST_F(EmittersTest, TheFinderTintsOnlyItsOwnRidesFogOnceAndThenIsGone)
     EXPECT_EQ(FindLoaded<FogColorFinder>(), nullptr);
 }
 
-TEST(ColorMixerTest, WhitensTheAverageAndGivesWhiteForListsThatDoNotFit)
+TEST_F(EmittersTest, AMixWhitensTheAverageAndIsWhiteForListsThatDoNotFit)
 {
-    const Color colors[]{Color::Red, Color::Blue};
-    const float strengths[]{1, 1};
+    Load(R"(return { Object "Mix" {
+        BasicColorMixer { colorsToMix = { "#ff0000", "#0000ff" }, colorStrengths = { 1, 1 } } } })");
+    const std::span<const Color> colors = Get<BasicColorMixer>().colorsToMix;
+    const std::span<const float> strengths = Get<BasicColorMixer>().colorStrengths;
     EXPECT_NEAR(ColorMixer::MixColors(colors, strengths, 0.5f).r, 5.0 / 6, 1e-6);
     EXPECT_NEAR(ColorMixer::MixColors(colors, strengths, 0.5f).g, 2.0 / 3, 1e-6);
-    EXPECT_EQ(ColorMixer::MixColors({colors, 1}, {strengths, 1}, 0), Color::White);
-    EXPECT_EQ(ColorMixer::MixColors(colors, {strengths, 1}, 0), Color::White);
+    EXPECT_EQ(ColorMixer::MixColors(colors.first(1), strengths.first(1), 0), Color::White);
+    EXPECT_EQ(ColorMixer::MixColors(colors, strengths.first(1), 0), Color::White);
 }
 
 std::string RideWith(std::string_view effecter, std::string_view type, std::string_view axis)

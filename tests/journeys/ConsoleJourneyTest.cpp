@@ -76,7 +76,7 @@ TEST_F(ConsoleJourney, TheDeskClosesRunsHaltsAndOpensTheRide)
     EXPECT_TRUE(game.WaitUntil([&] { return restraints.IsOpened(); }, 10));
 }
 
-TEST_F(ConsoleJourney, TheLightButtonsWorkWithoutTheKey)
+TEST_F(ConsoleJourney, TheLightButtonsWorkWithoutTheKeyAlsoAfterLeavingAndComingBack)
 {
     ISpotlightsController& spotlights = *ride->FindInChildren<ISpotlightsController>();
     Press("Spotlights/magenta");
@@ -89,4 +89,16 @@ TEST_F(ConsoleJourney, TheLightButtonsWorkWithoutTheKey)
     const bool before = bulbs.IsOn();
     Press("Running lights/Switch");
     EXPECT_NE(bulbs.IsOn(), before);
+
+    game.Release("OperatorPanelCamera");
+    for (rides::Ride* operated : {static_cast<rides::Ride*>(nullptr), ride.Get()}) {
+        rides::ActiveRideRegistrar::Instance().SetActiveRide(operated);
+        game.Wait(1);
+    }
+    game.Hold("OperatorPanelCamera");
+    game.Wait(0.5f);
+    Press("Spotlights/magenta");
+    EXPECT_EQ(spotlights.GetOnStates(), std::vector(2, true));
+    Press("Running lights/Switch");
+    EXPECT_EQ(bulbs.IsOn(), before);
 }

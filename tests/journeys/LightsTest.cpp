@@ -1,3 +1,4 @@
+#include "effects/lightpanels/KLT4_LightControls.h"
 #include "effects/lights/RideLightsController.h"
 #include "effects/lights/RideSpotlightsStrobo.h"
 #include "effects/runninglights/SelectedRunningLightPrograms.h"
@@ -135,6 +136,11 @@ TEST(LightsTest, EveryControlOfTheLightTabReachesTheRide)
     game.Click("All running lights");
     EXPECT_FALSE(WallShines(game, ride));
     EXPECT_TRUE(WallShines(game, RideNamed("second")));
+
+    DestroyNow(FindLoaded<KLT4_LightControls>());
+    const int lastPreset = change.PresetIndex();
+    game.Wait(5.1f);
+    EXPECT_EQ(change.PresetIndex(), lastPreset) << "the steps end with the tab";
 }
 
 TEST(LightsTest, TheKeysWorkTheOperatedRideAloneAlsoAfterLeavingAndComingBack)
