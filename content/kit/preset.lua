@@ -24,8 +24,19 @@ local function write(element, indent, lines)
     return lines
 end
 
+-- The shortest text that reads back as the same float. A colour that came back a little off would make the sign build
+-- its letters a second time.
+local function channel(byte)
+    local function asFloat(number) return (string.unpack("f", string.pack("f", number))) end
+    local value = asFloat(byte / 255)
+    for digits = 1, 9 do
+        local text = ("%." .. digits .. "g"):format(value)
+        if asFloat(tonumber(text)) == value then return text end
+    end
+end
+
 local function color(name, value)
-    local channels = list.map(colors.bytes(value), function(byte) return ("%.4g"):format(byte / 255) end)
+    local channels = list.map(colors.bytes(value), channel)
     return { name, { { "r", channels[1] }, { "g", channels[2] }, { "b", channels[3] }, { "a", 1 } } }
 end
 
