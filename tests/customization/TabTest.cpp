@@ -78,7 +78,7 @@ TEST_F(CustomizeTab, ADragColoursAtOnceAndBecomesOneStepAtTheRelease)
     const auto& roof = Get<ColorablePart>();
     Click({"Hut button", "Roof panel"});
     Shown<Transform>("Colour buttons").Child(1).FindComponent<ui::Button>()->OnClick.Raise();
-    const std::weak_ptr<Texture> firstPreview = Shown<ui::RawImage>("Roof panel/Ramp").GetTexture();
+    const std::weak_ptr<Texture> firstPreview = Shown<ui::RawImage>("Roof panel/Preview/Ramp").GetTexture();
     for (const float red : {0.3f, 0.6f, 1.0f})
         Shown<ui::Slider>("Red").SetValue(red);
     Step();
