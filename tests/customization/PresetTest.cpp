@@ -5,6 +5,8 @@
 #include "customization/presets/RidePresetFolders.h"
 #include "customization/textures/TexturablePart.h"
 
+#include <fmt/ranges.h>
+
 using namespace engine;
 using testing::ElementsAre;
 using Persistency = RideCustomizationPresetPersistency;
@@ -147,6 +149,15 @@ TEST_F(Presets, ThePlayersFileWinsAndIsNeverOverwritten)
     EXPECT_EQ(*files->Read(PresetPath), own);
 }
 
+TEST_F(Presets, AFileWithoutALogoKeepsTheFactorys)
+{
+    ASSERT_TRUE(files->Write(PresetPath, "<RideCustomizationPreset><RideInfo><ThemeName>Two</ThemeName></RideInfo>"
+                                         "</RideCustomizationPreset>"));
+    Start();
+    EXPECT_EQ(Information().Logo()->nameTop, "Bär &");
+    ExpectFactoryParts();
+}
+
 TEST_F(Presets, ADamagedFileIsSetAsideForTheFactoryPreset)
 {
     const std::pair<std::string, const char*> cases[]{
@@ -156,6 +167,10 @@ TEST_F(Presets, ADamagedFileIsSetAsideForTheFactoryPreset)
         {FactoryWith("<r>0.1", "<r>7"), "TicketBackgroundColor/r is not between 0 and 1"},
         {FactoryWith("-2.5", "NaN"), "rotation is not a number"},
         {FactoryWith(">120<", ">99999999999<"), "fontSizeTop is not a number"},
+        {FactoryWith("<outlineThickness>0.1", "<outlineThickness>30"), "outlineThickness is not within 1 of 0"},
+        {FactoryWith("<nameTop>", "<nameTop>" + std::string(100, 'W')), "nameTop is not short enough"},
+        {FactoryWith("<Colors>", fmt::format("<Colors>{}", fmt::join(std::vector<std::string>(100, "<Color />"), ""))),
+         "Colors is not a list of 100"},
         {FactoryWith("AlternatingColor", "Plaid"), "colouring mode"},
         {FactoryWith("\"TexturablePart\"", "\"Engine\""), "kind of part"},
     };

@@ -66,6 +66,9 @@ Routine DefaultRidePresetLoader::loadNextFrame()
     const std::string path = DefaultPresetPath();
     currentPreset = loadPlayersPreset(path);
     if (currentPreset) {
+        // Else the sign would go on showing the factory's logo, and the next save would put a blank one in its place.
+        if (factory && !currentPreset->RideInfo.Logo())
+            currentPreset->RideInfo.SetLogo(factory->RideInfo.Logo());
         applierAndGenerator.Apply(*currentPreset, *ride);
     } else if (factory) {
         currentPreset = std::move(factory);

@@ -7,6 +7,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/NumberText.h"
 #include "engine/storage/Xml.h"
+#include "engine/text/Utf8.h"
 
 using namespace engine;
 using Node = pugi::xml_node;
@@ -17,6 +18,8 @@ constexpr const char* RootName = "RideCustomizationPreset";
 constexpr const char* ColorablePartType = "ColorablePart";
 constexpr const char* SlotType = "CustomizationSlot";
 constexpr const char* TexturablePartType = "TexturablePart";
+constexpr std::size_t LongestLogoLine = 100;
+constexpr std::size_t MostColors = 100;
 constexpr std::string_view ColorTypeNames[]{"SingleColor", "DoubleColor", "AlternatingColor", "Gradient"};
 constexpr std::pair<const char*, float Color::*> Channels[]{
     {"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}};
@@ -117,7 +120,24 @@ private:
             LogoSpecification& logo = *info.Logo();
             LogoSpecification::ForEachField(
                 [&](const char* name, auto member) { logo.*member = valueOf(fields.child(name), logo.*member); });
+            checkLogo(fields);
         }
+    }
+
+    /// Far beyond these bounds, the sign would wall the ride in, or take seconds to build and to draw.
+    void checkLogo(Node fields)
+    {
+        constexpr std::pair<const char*, float> Bounds[]{{"xOffset", 100},
+                                                         {"yOffset", 100},
+                                                         {"outlineThickness", 1},
+                                                         {"fontSizeTop", 1000},
+                                                         {"fontSizeBottom", 1000}};
+        for (const auto& [name, most] : Bounds)
+            if (const Node field = fields.child(name); std::abs(valueOf<float>(field)) > most)
+                refuse(field, fmt::format("within {} of 0", most));
+        for (const Node line : {fields.child("nameTop"), fields.child("nameBottom")})
+            if (Utf8::Length(line.text().get()) > LongestLogoLine)
+                refuse(line, "short enough for a sign");
     }
 
     CustomizableAssemblyGroupData readGroup(Node element)
@@ -142,6 +162,8 @@ private:
             ColorList colors;
             for (const Node color : element.child("Colors").children("Color"))
                 colors.push_back(valueOf<Color>(color));
+            if (colors.size() > MostColors)
+                refuse(element.child("Colors"), fmt::format("a list of {} colours at most", MostColors));
             auto part = std::make_unique<AbstractColorablePartData>();
             part->SetColors(std::move(colors));
             return part;
