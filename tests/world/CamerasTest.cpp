@@ -176,6 +176,13 @@ TEST_F(Cameras, OneScreenManagerServesAllScenes)
     EXPECT_EQ(&ScreenManager::instance(), first.Get());
 }
 
+TEST_F(Cameras, AShareOfTheInitialResolutionMakesThePictureCoarser)
+{
+    ScreenManager::instance().SetResolution(0.5f, 0.5f);
+    EXPECT_EQ(Use<Screen>().RenderSize().width, 640);
+    EXPECT_EQ(Use<Screen>().RenderSize().height, 360);
+}
+
 TEST_F(Cameras, ADragTurnsARigWithinItsLimitsUnlessItIsTakenOrTheCameraIsLocked)
 {
     Load(
