@@ -117,7 +117,7 @@ TEST_F(EffectsTabJourney, EveryControlReachesAllDevicesOfTheEnteredRideAndNoOthe
     EXPECT_EQ(All("tango", &Show::ColorSchemeIndex), 8);
 
     Reach(game, "MOVINGHEAD/Title");
-    Reach(game, "MOVINGHEAD options/Preset 2");
+    game.Click("MOVINGHEAD options/Preset 2"); // unfolding has scrolled it into view
     Reach(game, "MOVINGHEAD options/Scheme 4");
     Reach(game, "Cookie 3");
     EXPECT_EQ(All("tango", &Head::Preset), LoadAsset<MovingHeadPresetList>("effects/head-presets")->PresetList()[1]);

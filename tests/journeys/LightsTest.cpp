@@ -203,7 +203,7 @@ TEST(LightsTest, EveryControlOfTheRunningLightTabReachesItsLight)
     click("Wall/StateToggle");
     EXPECT_FALSE(WallShines(game, ride));
     click("Wall/Programs");
-    click("Wall programs/None");
+    game.Click("Wall programs/None"); // unfolding has scrolled it into view
     click("Wall programs/Polka");
     click("Wall/StateToggle");
     EXPECT_TRUE(WallShines(game, ride));

@@ -7,8 +7,8 @@
 #include "customization/tabs/PartPickers.h"
 #include "customization/tabs/RideInfoTabGenerator.h"
 #include "engine/core/Living.h"
-#include "engine/ui/controls/ScrollView.h"
 #include "interface/hud/tabs/TabCompanions.h"
+#include "interface/hud/tabs/Unfolding.h"
 
 using namespace engine;
 using Generator = KLT4_CustomizeTabGenerator;
@@ -186,9 +186,7 @@ ui::Button& Generator::addPanel(const ui::Button& panelTemplate, const AbstractP
 void Generator::unfoldWith(ui::Button& panel, SubTabItem& picker)
 {
     panel.OnClick.Subscribe(&picker, [&picker] {
-        Inside<TabController>(*picker.GetTransform().Parent()).ToogleTab(picker);
-        if (auto* view = picker.FindInParents<ui::ScrollView>(); view && picker.IsOpened())
-            view->BringIntoView(Inside<ui::Rect>(picker));
+        ToggleAndReveal(Inside<TabController>(*picker.GetTransform().Parent()), picker);
     });
     Inside<TabButtonState>(panel).subscribeToTabItem(picker);
     picker.Close();

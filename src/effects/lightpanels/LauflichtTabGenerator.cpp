@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "interface/hud/tabs/TabCompanions.h"
 #include "interface/hud/widgets/ToggleAids.h"
+#include "interface/hud/tabs/Unfolding.h"
 
 using namespace engine;
 
@@ -86,7 +87,7 @@ void LauflichtTabGenerator::buildPanels(AbstractRunningLight& light, SelectedRun
     ui::Button& opener = *panel.FindInChildren<ui::Button>();
     TabController& tabs = *TargetPanel()->FindComponent<TabController>();
     opener.OnClick.RemoveAllListeners();
-    opener.OnClick.Subscribe(&tab, [&tabs, &tab] { tabs.ToogleTab(tab); });
+    opener.OnClick.Subscribe(&tab, [&tabs, &tab] { ToggleAndReveal(tabs, tab); });
 }
 
 // The panels outlast a ride that is unloaded, so each listener is owned by what it acts on.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Control.h"
 #include "interface/hud/tabs/TabCompanions.h"
+#include "interface/hud/tabs/Unfolding.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ void AbstractEffectFunctionality::letPanelOpenHolder(Object& panel, Object& subP
         return Log::Warning("{} needs a button, and its holder a sub-tab under a tab controller", panel.Path());
     button->OnClick.Subscribe(tab, [tabs, tab] {
         if (tabs)
-            tabs->ToogleTab(tab);
+            ToggleAndReveal(*tabs, *tab);
     });
     if (auto* arrow = panel.FindComponent<TabButtonState>())
         arrow->subscribeToTabItem(*tab);
