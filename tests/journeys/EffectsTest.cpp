@@ -110,6 +110,7 @@ TEST_F(EffectsTabJourney, EveryControlReachesAllDevicesOfTheEnteredRideAndNoOthe
         EXPECT_TRUE(All("dandelion", &Show::IsOn) && !All("dandelion", &FogMachine::Emitting));
     }
 
+    const int neighboursScheme = All("dandelion", &Head::CurrentColorScheme);
     game.Click("LASER/Title");
     Reach(game, "LASER options/Preset 3");
     Reach(game, "LASER options/Scheme 9");
@@ -125,7 +126,7 @@ TEST_F(EffectsTabJourney, EveryControlReachesAllDevicesOfTheEnteredRideAndNoOthe
     EXPECT_EQ(All("tango", &SpotlightController::SpotlightCookie), LoadAsset<Texture>("art/cookies/ring"));
     Reach(game, "Cookies/Plain");
     EXPECT_EQ(All("tango", &SpotlightController::SpotlightCookie), nullptr);
-    EXPECT_EQ(All("dandelion", &Head::CurrentColorScheme), 1);
+    EXPECT_EQ(All("dandelion", &Head::CurrentColorScheme), neighboursScheme);
 
     ExpectConfetti(game, "tango");
 

@@ -9,7 +9,8 @@ local body = housing { paint = "iron",
 }
 local beam, sheet = particles.laser_material(), particles.laser_sheet_material()
 
-return function()
+-- `scheme` is a place in effects/colors.lua, from 0, and `show` one in effects/laser-shows.lua, from 1.
+return function(scheme, show)
     local mesh, fan = Object "Housing" { body() }, Object "Fan" { LaserAngleController {} }
     local glow = Light { intensity = 0, range = 1.6, renderMode = "Simple" }
     return Object "Laser" {
@@ -17,7 +18,7 @@ return function()
         LaserController { laserContainer = fan, myMesh = mesh, glowPoint = glow, laserSourcePointIntensity = 3,
             laserBeamMaterial = beam, laserPlaneMaterial = sheet, lasersToSpawn = 9, laserWidth = 0.045, range = 42,
             glowByDay = 0.08 },
-        LaserPresetController { colorList = "effects/colors", preset = shows[1] },
+        LaserPresetController { colorList = "effects/colors", colorSchemeIndex = scheme, preset = shows[show] },
         mesh, fan, Object "Glow" { position = { 0, 0, 0.25 }, glow },
     }
 end

@@ -18,14 +18,16 @@ local lamp = housing { paint = "iron",
     shapes.disc { radius = 0.16, sides = 10, at = { 0, 0, 0.25 }, turn = { 90, 0, 0 }, paint = "white" },
 }
 
-return function()
+-- `scheme` is a place in effects/colors.lua, from 0.
+return function(scheme)
     local beam = Object "Beam" { position = { 0, 0, 0.1 }, Light { type = "Spot", beam = 1.6, renderMode = "Simple" } }
     return Object "Moving head" {
         position = { 0, 0.08, 0 }, rotation = { lean, 0, 0 }, foot(),
         EffectSpecification { type = "MOVINGHEAD" }, MovingHead {},
         SpotlightController { attachment = beam, cookieList = "effects/cookies", spotlightCookie = cookies[1],
             spotlightAngle = 20, spotlightRange = 28 },
-        AutomatorMasterController { colorList = "effects/colors", preset = presets[1], globalInterval = 3 },
+        AutomatorMasterController { colorList = "effects/colors", currentColorScheme = scheme, preset = presets[1],
+            globalInterval = 3 },
         Object "Yoke" { yoke(), MovingHeadBasePivot {},
             Object "Lamp" {
                 position = { 0, axle, 0 }, rotation = { 270, 0, 0 }, lamp(), MovingHeadPointerPivot {}, beam,

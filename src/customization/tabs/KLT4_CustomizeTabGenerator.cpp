@@ -185,9 +185,8 @@ ui::Button& Generator::addPanel(const ui::Button& panelTemplate, const AbstractP
 
 void Generator::unfoldWith(ui::Button& panel, SubTabItem& picker)
 {
-    panel.OnClick.Subscribe(&picker, [&picker] {
-        ToggleAndReveal(Inside<TabController>(*picker.GetTransform().Parent()), picker);
-    });
+    panel.OnClick.Subscribe(
+        &picker, [&picker] { ToggleAndReveal(Inside<TabController>(*picker.GetTransform().Parent()), picker); });
     Inside<TabButtonState>(panel).subscribeToTabItem(picker);
     picker.Close();
 }

@@ -3,8 +3,8 @@
 #include "effects/lights/RideSpotlightsStrobo.h"
 #include "engine/ui/controls/Slider.h"
 #include "interface/hud/tabs/TabCompanions.h"
-#include "interface/hud/widgets/ToggleAids.h"
 #include "interface/hud/tabs/Unfolding.h"
+#include "interface/hud/widgets/ToggleAids.h"
 
 using namespace engine;
 
