@@ -24,7 +24,12 @@ TEST_F(CustomizableRides, EachHasItsPartsTheirNamesAndAFactoryPresetThatCoversTh
         Load(fmt::format(R"(return (require "kit.showroom" "{}"))", file.stem().string()));
         for (const ColorablePart* paint : FindAllLoaded<ColorablePart>())
             EXPECT_NE(paint->Colors().front(), Color::Magenta) << "it would flash as the ride streams in";
+        const LogoSpecification authored = *Get<CustomizableRideInformation>().Logo();
         Step(3);
+        LogoSpecification::ForEachField([&](const char* field, auto member) {
+            EXPECT_TRUE(authored.*member == *Get<CustomizableRideInformation>().Logo().*member)
+                << "the factory preset changes " << field << ", so the sign is built twice";
+        });
         const auto& ride = Get<rides::Ride>();
         EXPECT_EQ(log.TakeWarnings("preset"), 0);
         EXPECT_EQ(RideCustomizationPresetPersistency::ToText(RidePresetApplierAndGenerator().Generate(ride)),
