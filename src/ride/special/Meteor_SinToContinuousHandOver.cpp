@@ -32,11 +32,11 @@ void Meteor_SinToContinuousHandOver::doUpdate()
 
 void Meteor_SinToContinuousHandOver::swing()
 {
-    const float rotation = swingAngle();
+    const float lastRotation = swingAngle();
     SinMotorRideElement::doUpdate();
     savedDirection = false;
     if (timeStep() > 0)
-        measuredRotationSpeed = (rotation - std::exchange(lastRotation, rotation)) / timeStep();
+        measuredRotationSpeed = (swingAngle() - lastRotation) / timeStep();
 }
 
 void Meteor_SinToContinuousHandOver::turnOn(float angle)

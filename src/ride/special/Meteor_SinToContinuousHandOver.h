@@ -29,7 +29,6 @@ private:
     engine::Curve loopSpeedCurve{{-180, 0.25f}, {-90, 0.9f}, {0, 1}, {90, 1}, {180, 0.25f}};
     /// Degrees a second.
     float measuredRotationSpeed = 0;
-    float lastRotation = 0;
     float lastAngle = 0;
     bool savedDirection = false;
     float direction = 0;

@@ -135,4 +135,52 @@ TEST_F(SceneTest, ALoopEndsAtTheNextPassThoughLongFramesStepOverTheBottom)
     }
 }
 
+/// A swing of 92° at one radian a second, which passes the bottom at 92° a second.
+struct LoopingSwing : SceneTest {
+    LoopingSwing()
+    {
+        Load(R"(local input = SimpleFloatValueProvider { _inputValue = 1 }
+            local loop, hinge = DebugRideConstraint {}, HingeJoint { axis = { 0, 0, 1 } }
+            return { Object "Swing" { input, loop, hinge, Meteor_SinToContinuousHandOver { valueProvider = input, speed = 1,
+                axisToRotateAround = { 0, 0, 1 }, constraintThatAllowsLoop = loop, jointForMeasuringAngle = hinge } } })");
+        RunFor(10);
+    }
+
+    float Height() { return std::abs(Get<HingeJoint>().Angle()); }
+    void AllowLoop(bool allowed) { Get<DebugRideConstraint>().value = allowed; }
+    /// In degrees a second.
+    float SpeedInNextFrame()
+    {
+        const float before = Get<HingeJoint>().Angle();
+        Step();
+        return std::abs(DeltaAngle(before, Get<HingeJoint>().Angle())) / FrameTime;
+    }
+};
+
+TEST_F(LoopingSwing, ALoopThatBeginsJustAfterALongFrameIsNoFasterForIt)
+{
+    ASSERT_TRUE(RunUntil([&] { return Height() > 80; }));
+    ASSERT_TRUE(RunUntil([&] { return Height() < 10; }));
+    Step(1, 0.1f);
+    Step();
+    AllowLoop(true);
+    EXPECT_NEAR(SpeedInNextFrame(), 92, 5);
+}
+
+TEST_F(LoopingSwing, ALoopThatBeginsJustAsTheLastOneEndsGoesOnAtTheSpeedOfTheSwing)
+{
+    for (int frames = 0; frames < 5; ++frames) {
+        ASSERT_TRUE(RunUntil([&] { return Height() > 60; }));
+        AllowLoop(true);
+        ASSERT_TRUE(RunUntil([&] { return Height() > 170; }, 20));
+        AllowLoop(false);
+        ASSERT_TRUE(RunUntil([&] { return Height() < 1; }, 20));
+        Step(frames);
+        AllowLoop(true);
+        EXPECT_NEAR(SpeedInNextFrame(), 92, 5) << frames << " frames after the bottom";
+        AllowLoop(false);
+        RunFor(15);
+    }
+}
+
 } // namespace
