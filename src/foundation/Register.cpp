@@ -6,6 +6,7 @@
 #include "foundation/core/FightLowMemory.h"
 #include "foundation/core/InstancePool.h"
 #include "foundation/core/LifetimeHelpers.h"
+#include "foundation/core/Markers.h"
 #include "foundation/core/PlacementHelpers.h"
 #include "foundation/core/TimeFactorizing.h"
 #include "foundation/core/TransformLookAtTransform.h"
@@ -29,7 +30,7 @@ void RegisterFoundationClasses(engine::ClassRegistry& classes)
         .Add<FixedLocalPosition, ForceWorldUp, HoldForwardVectorRotation, ReparentOnStart, TransformLookAtTransform>();
     classes.Add<ForceOtherObjectToSameActiveState, DestroyObj, DestroyOnPlay, DestroyObjectIfNotInDev,
                 DestroyObjectsRandom>();
-    classes.Add<AssignInstantiatedCamToScript, EventBasedTrigger>();
+    classes.Add<AssignInstantiatedCamToScript, EventBasedTrigger, TrackingInit, TriggerConsent, Scaler>();
     classes.Add<KeyboardInputProcessor, Localization>();
     classes.Add<VLM::Pelmo::BatchSaver, VLM::Pelmo::SaveAndCloseFileSystemOnDestroy>();
     classes.Add<KLT4SettingsBundleFactory, LoadSettingsAtStart>();

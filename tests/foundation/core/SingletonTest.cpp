@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "foundation/core/Markers.h"
 #include "foundation/core/UpdateManager.h"
 #include "support/SceneTest.h"
 
@@ -66,6 +67,16 @@ TEST_F(SingletonTest, TheFirstPlacedOneStaysEvenWhenAskedForBeforeItIsEnabled)
     changeScene();
     EXPECT_EQ(Keeper::Instance().Path(), "First");
     EXPECT_EQ(UpdateManager::Existing(), nullptr) << "one made during the teardown must not live on";
+}
+
+TEST_F(SingletonTest, OfTheMarkersOnlyTheSingletonOutlivesItsScene)
+{
+    Load(R"(return { Object "Lasting" { TrackingInit {} },
+                     Object "Agree" { Button {}, TriggerConsent { button = "." }, Scaler {} } })");
+    EXPECT_EQ(Get<TriggerConsent>().button, &Get<ui::Button>("Agree"));
+    changeScene();
+    EXPECT_EQ(TrackingInit::Instance().Path(), "Lasting");
+    EXPECT_EQ(FindLoaded<Scaler>(), nullptr);
 }
 
 TEST_F(SingletonTest, ADisabledInstanceGivesWayToANewOne)
