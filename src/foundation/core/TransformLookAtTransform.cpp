@@ -2,8 +2,8 @@
 
 void TransformLookAtTransform::Describe(engine::Fields<TransformLookAtTransform>& fields)
 {
+    fields.Inherit<SteppedHelper>();
     fields.Optional("target", &TransformLookAtTransform::target);
-    fields.Optional("inFixedUpdate", &TransformLookAtTransform::inFixedUpdate);
     fields.Operation("force", &TransformLookAtTransform::force);
 }
 
@@ -11,16 +11,4 @@ void TransformLookAtTransform::doLookAt()
 {
     if (target)
         GetTransform().LookAt(target->Position());
-}
-
-void TransformLookAtTransform::OnFrame()
-{
-    if (!inFixedUpdate)
-        doLookAt();
-}
-
-void TransformLookAtTransform::OnPhysicsStep()
-{
-    if (inFixedUpdate)
-        doLookAt();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "foundation/core/SteppedHelper.h"
 
 /// Keeps its object turned towards a target, upright. Without a target it stays as it is.
-class TransformLookAtTransform : public engine::Component {
+class TransformLookAtTransform : public SteppedHelper {
 public:
     static void Describe(engine::Fields<TransformLookAtTransform>& fields);
 
@@ -11,12 +11,9 @@ public:
     void force() { doLookAt(); }
 
     engine::Ref<engine::Transform> target;
-    /// Turns in each physics step instead of each frame.
-    bool inFixedUpdate = false;
 
 protected:
     virtual void doLookAt();
 
-    void OnFrame() override;
-    void OnPhysicsStep() override;
+    void doStep() final { doLookAt(); }
 };

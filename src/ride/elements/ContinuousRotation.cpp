@@ -2,24 +2,12 @@
 
 void ContinuousRotation::Describe(engine::Fields<ContinuousRotation>& fields)
 {
+    fields.Inherit<SteppedHelper>();
     fields.Optional("axis", &ContinuousRotation::axis);
-    fields.Optional("inFixedUpdate", &ContinuousRotation::inFixedUpdate);
     fields.Optional("speed", &ContinuousRotation::speed);
 }
 
-void ContinuousRotation::OnFrame()
-{
-    if (!inFixedUpdate)
-        turn();
-}
-
-void ContinuousRotation::OnPhysicsStep()
-{
-    if (inFixedUpdate)
-        turn();
-}
-
-void ContinuousRotation::turn()
+void ContinuousRotation::doStep()
 {
     GetTransform().Rotate(axis * (speed * engine::Time::Delta()));
 }

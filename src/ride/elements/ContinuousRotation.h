@@ -1,22 +1,18 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "foundation/core/SteppedHelper.h"
 
 /// Spins its object at a steady speed, with no operator.
-class ContinuousRotation : public engine::Component {
+class ContinuousRotation : public SteppedHelper {
 public:
     static void Describe(engine::Fields<ContinuousRotation>& fields);
 
 protected:
-    void OnFrame() override;
-    void OnPhysicsStep() override;
+    void doStep() override;
 
 private:
-    void turn();
-
     /// In local space.
     engine::Vector3 axis;
-    bool inFixedUpdate = false;
     /// In degrees per second, for an axis of length 1.
     float speed = 1;
 };

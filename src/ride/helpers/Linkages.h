@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
-#include "ride/helpers/SteppedHelper.h"
+#include "foundation/core/SteppedHelper.h"
 
 namespace engine {
 class HingeJoint;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ride/helpers/SteppedHelper.h"
+#include "foundation/core/SteppedHelper.h"
 
 /// Keeps its object at the source's height in the world.
 class CopyYPos : public engine::Component {
