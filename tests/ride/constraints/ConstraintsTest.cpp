@@ -231,13 +231,15 @@ TEST_F(ConstraintsTest, AFillerAppendsTheClonesConstraintsOfItsClassBehindTheAut
     StartWith(R"(RideConstraintCompositeAND { listOfConstraints = { "/Yes" } }, Object "A" {}, Object "B" {},
         CloneToTransforms { onBake = false, source = "Car", targets = { "A", "B" } },
         HingeJointAngleInBoundsConstraintFiller { compositeToFill = "." },
+        RelativeLocalEulerBelowThreshold_RideConstraintFiller { compositeToFill = "." },
         Object "Car" { HingeJointAngleInBoundsConstraint {}, NegateConstraint {},
+                       Object "Level" { RelativeLocalEulerBelowThreshold { transformToCheck = ".", relativeToTarget = "." } },
                        Object "Seat" { HingeJointAngleInBoundsConstraint {} } })",
               Switches());
     std::vector<std::string> children;
     for (const AbstractRideConstraint* child : Get<RideConstraintCompositeOR>().listOfConstraints)
         children.push_back(child->Name());
-    EXPECT_THAT(children, ElementsAre("Yes", "Car_2", "Seat", "Car_3", "Seat"));
+    EXPECT_THAT(children, ElementsAre("Yes", "Car_2", "Seat", "Car_3", "Seat", "Level", "Level"));
 }
 
 TEST_F(ConstraintsTest, EveryBuiltInReasonHasAText)

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "ride/elements/AbstractControlableRideElement.h"
+#include "ride/helpers/InterpolateAnimatorStatePlayback.h"
 #include "ride/values/OperatorInputs.h"
 #include "support/SceneTest.h"
 
@@ -210,6 +211,18 @@ TEST_F(MotionHelpers, AnObstaclePulsesAndASceneKeepsItsOwnPhysicsStep)
     EXPECT_NEAR(Get<NavObstacle>().radius, 1.5f, 0.01f);
     DestroyNow(Get("Part"));
     EXPECT_EQ(Time::PhysicsStep(), 0.02f);
+}
+
+TEST_F(MotionHelpers, AnAnimationStaysAtThePointThatItsValueNames)
+{
+    LoadPart(R"(InterpolateAnimatorStatePlayback { animator = ".", stateName = "Slide" },
+        Animator { graph = AnimationGraph { start = "Slide", states = { Slide = AnimationClip { ease = "Linear",
+            tracks = { ["."] = { position = { { 0, { 0, 0, 0 } }, { 10, { 10, 0, 0 } } } } } } } } })");
+    for (const float value : {0.0f, 0.7f, 0.2f}) {
+        Get<InterpolateAnimatorStatePlayback>().value = value;
+        RunFor(1);
+        EXPECT_NEAR(At("Part").LocalPosition().x, 10 * value, 2 * FrameTime);
+    }
 }
 
 } // namespace

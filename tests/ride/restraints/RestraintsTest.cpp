@@ -1,3 +1,5 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "ride/RigTest.h"
 #include "ride/restraints/MultipleIndependentRestraintsController.h"
 
@@ -45,6 +47,25 @@ TEST_F(RestraintsTest, ABarStartsClosedOpensItselfAndAnnouncesEachChangeOnce)
     EXPECT_TRUE(NearRotation(Pose("Bar").Rotation(), Quaternion::Euler(80, 0, 0), 0.1f));
     Restraint("Bar").Close();
     EXPECT_THAT(Heard(), ElementsAre("opened", "closing"));
+}
+
+TEST_F(RestraintsTest, ABarIsHeardWhenItIsToldToMoveUnlessItIsMutedOrClosedAlready)
+{
+    for (const bool useSound : {true, false}) {
+        Restart();
+        Start(fmt::format("Object 'Bar' {{ AudioSource {{}}, RotationRestraintController {{ useSound = {} }} }}",
+                          useSound));
+        auto& source = Get<engine::AudioSource>();
+        source.SetClip(engine::AudioClip::FromSamples("hiss", std::vector<float>(8000), 8000));
+        std::vector<bool> played;
+        for (const bool open : {false, false, true}) {
+            RunFor(1.5f);
+            source.Stop();
+            open ? Restraint("Bar").Open() : Restraint("Bar").Close();
+            played.push_back(source.IsPlaying());
+        }
+        EXPECT_THAT(played, ElementsAre(useSound, false, useSound));
+    }
 }
 
 TEST_F(RestraintsTest, ABarReversesInMidFlightAndHaltsWhileItIsHidden)
