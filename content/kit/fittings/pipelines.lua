@@ -13,12 +13,14 @@ local function wire(ride, control)
     end
     local moves = control.kind == "motor" or control.kind == "hydraulic"
 
+    -- A selector skips the positions that it is turned past, and parking leaves it where it is.
+    if control.maxValue then append(CommitInputWhenNotChanging { stableTime = 0.6 }) end
     if moves and not control.onOff then control.switch = append(ActivatableElementValueDecorator {}) end
     if moves then atMost(control.creep or 0, ride.security.notClosed) end
     for _, limit in ipairs(control.limits) do
         if limit.max then atMost(limit.max, limit.when) end
     end
-    if ride.parking and control.kind ~= "brake" then
+    if ride.parking and control.kind ~= "brake" and not control.maxValue then
         control.parking = append(control.parking or PushValuesToZeroOnParking {})
         -- Parking drives a motor past the limits before it.
         if control.kind == "motor" and not control.creep then

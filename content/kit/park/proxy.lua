@@ -16,8 +16,8 @@ local function plainPaint(shape, material) shape.slot, shape.color = "Paint", sh
 -- Where the copies of a part stand in its parent.
 local function framesOf(ride, object)
     local clone = ride.clones[object]
-    return list.map(list.join({ object }, clone and clone.cloner:get("CloneToTransforms").targets or {}),
-        function(place) return { at = place.position, turn = place.rotation, scale = object.scale } end)
+    return list.map(clone and clone.frames or { { at = object.position, turn = object.rotation } },
+        function(frame) return { at = frame.at, turn = frame.turn, scale = object.scale } end)
 end
 
 local function copyPart(ride, object, selection)

@@ -16,8 +16,16 @@ function Ride:clone(source, frames)
     end)
     local cloner = self:part { name = source.name .. " cloner", parent = parent }
     cloner:add(CloneToTransforms { onBake = false, source = source, targets = places, notifyAlsoAboutSource = true })
-    self.clones[source] = { cloner = cloner, count = #frames }
+    self.clones[source] = { cloner = cloner, count = #frames, frames = frames }
     return cloner
+end
+
+-- Says that a component of the parent copies `source` into the frames. A cloner without places wakes after it, and
+-- shows its handlers the parent with all the copies in it.
+function Ride:spawned(source, frames)
+    local parent = self.parents[source]
+    local cloner = self:clone(parent, { { at = parent.position, turn = parent.rotation } })
+    self.clones[source] = { cloner = cloner, count = #frames, frames = frames }
 end
 
 -- The cloner that hears of every copy of an object, or nil when there is only the one.
