@@ -1,4 +1,4 @@
--- What every played scene shares: the clock with its sun and sky, the night lights, and the saver.
+-- What every played scene shares: the clock with its sun and sky, the night lights, the sounds and the saver.
 local sky = Material { name = "Sky", shader = "Sky", sky = {
     dusk = { top = "#4660D0", horizon = { 1.12, 0.7, 0.52 } },
     night = { top = "#0A1038", horizon = "#2B2F6E" },
@@ -18,5 +18,8 @@ return {
     },
     -- Turned so that the afternoon sun falls on fronts that face -z.
     Object "Dome" { rotation = { 0, 205, 0 }, Object "Sun" { rotation = { 35, 110, 0 }, light, path } },
+    -- Far enough for a valve to be heard from the cameras round its ride.
+    Object "One-shots" { SoundSpawner { defaultSoundRange = 45 } },
+    Object "Songs and jingles" { SoundClipManager {} },
     Object "Saver" { BatchSaver {}, SaveAndCloseFileSystemOnDestroy {} },
 }

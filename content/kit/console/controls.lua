@@ -3,6 +3,7 @@ local curves = require "kit.curves"
 local list = require "kit.list"
 local model = require "kit.model"
 local shapes = require "kit.shapes"
+local sounds = require "kit.sounds"
 local box, lathe = shapes.box, shapes.lathe
 
 local controls = {}
@@ -87,7 +88,8 @@ function controls.button(button)
     local colors = glasses[button.color]
     return Object(button.name) {
         position = { button.at[1], button.at[2], 0 }, scale = button.scale,
-        ControlButton3D {}, touchArea(0.09, 0.09), Animator { graph = push, realTime = true },
+        ControlButton3D {}, ButtonSound3D { sound = sounds.button },
+        touchArea(0.09, 0.09), Animator { graph = push, realTime = true },
         ControlElementGlow { offMaterial = colors.off, onMaterial = colors.on },
         bezel "Bezel",
         Object "Cap" { MeshRenderer { mesh = cap, material = colors.off, castShadows = false },
@@ -97,7 +99,8 @@ end
 
 function controls.stopButton(at)
     return Object "Stop" {
-        position = at, ControlButton3D {}, touchArea(0.14, 0.14), Animator { graph = push, realTime = true },
+        position = at, ControlButton3D {}, ButtonSound3D { sound = sounds.button },
+        touchArea(0.14, 0.14), Animator { graph = push, realTime = true },
         piece { name = "Collar", shapes.disc { radius = 0.078, turn = outwards, at = { 0, 0, -0.002 }, paint = "#ffd21e" } },
         piece { name = "Cap", lathe { turn = outwards, sides = 18, paint = "#e01820", profile = { { 0.024, 0 },
             { 0.024, 0.025 }, { 0.054, 0.027 }, { 0.052, 0.042 }, { 0.03, 0.054 }, { 0, 0.057 } } } },
@@ -106,7 +109,8 @@ end
 
 function controls.keySwitch(at)
     return Object "Key" {
-        position = at, ControlTrigger3D {}, touchArea(0.13, 0.13),
+        position = at, ControlTrigger3D {}, TriggerSound3D { sound = sounds.switch },
+        touchArea(0.13, 0.13),
         Animator { realTime = true, graph = twoWay("Bit", { turn = { 0, 0, 45 } }, { turn = { 0, 0, -45 } }) },
         bezel "Bezel",
         controls.label { text = "0", at = { -0.052, 0.052 } }, controls.label { text = "I", at = { 0.052, 0.052 } },
@@ -126,7 +130,8 @@ function controls.toggleSwitch(width)
     local socket = bezel "Socket"
     socket.scale = 0.55
     return Object "Switch" {
-        ControlTrigger3D {}, touchArea(width, 0.12), Animator { graph = flip, realTime = true },
+        ControlTrigger3D {}, TriggerSound3D { sound = sounds.switch },
+        touchArea(width, 0.12), Animator { graph = flip, realTime = true },
         socket, handle "Handle",
         controls.label { at = { 0, -0.062 }, size = math.min(0.042, width * 0.28), width = width - 0.014 },
     }

@@ -1,6 +1,7 @@
 local housing = require "kit.devices.housing"
 local particles = require "kit.particles"
 local shapes = require "kit.shapes"
+local sounds = require "kit.sounds"
 
 local body = housing { paint = "chrome", shapes.rod { from = { 0, 0, -0.1 }, to = { 0, 0, 0.4 }, radius = 0.08 } }
 
@@ -10,6 +11,7 @@ local function shot(colors)
     local group = ParticleSystemsGroup { particleSystems = { paper } }
     return Template(Object "Shot" {
         rotation = { -90, 0, 0 }, paper, group,
+        sounds.source(60, { clip = "sound/devices/confetti", volume = 0.3 }),
         StopParticleSystemsGroupAfterSeconds { group = group, seconds = 1 }, DestroyObj { timer = 7 },
     })
 end

@@ -16,4 +16,5 @@ return {
     require "kit.fittings.visitors",
     require "kit.fittings.cameras",
     require "kit.fittings.nightfall",
+    require "kit.fittings.sounds",
 }

@@ -3,6 +3,7 @@
 return function(range)
     return Object "Business" {
         require("kit.people.crowd").controller(range),
+        require "kit.park.ambience" (),
         Object "Points" { RestraintTimeTracker {}, RidePointsGeneration {} },
         Object "Settings" { LoadSettingsAtStart {} },
     }

@@ -47,3 +47,9 @@ AudioSource& SoundSpawner::play(RandomizedSound sound, Vector3 position, std::op
     source.Play();
     return source;
 }
+
+void SpawnSoundAt(const SceneItem& item, const VariableSound* sound, std::optional<float> range)
+{
+    if (sound)
+        SoundSpawner::Instance().PlaySound(*sound, item.GetTransform().Position(), range);
+}

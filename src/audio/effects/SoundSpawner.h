@@ -27,3 +27,6 @@ private:
 
     engine::Refs<engine::AudioSource> audioSources;
 };
+
+/// Plays a sound through the spawner where the item stands. Null plays nothing.
+void SpawnSoundAt(const engine::SceneItem& item, const VariableSound* sound, std::optional<float> range = {});

@@ -3,11 +3,27 @@
 #include "engine/audio/OggReader.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Services.h"
+#include "engine/storage/FileSystem.h"
 
 namespace engine {
 namespace {
 
 constexpr float LongestLiveLag = 0.25f; // Seconds. What a stalled frame leaves unplayed beyond this is dropped.
+
+/// Stands in for a file that has been rewritten since it was opened.
+class LostReader final : public SampleReader {
+public:
+    Result<std::size_t> Read(std::span<float>) override { return Fail("its file has changed"); }
+    void Seek(std::size_t) override {}
+};
+
+Result<std::shared_ptr<AudioClip>> FromOggBytes(std::string name, std::shared_ptr<const ByteSource> bytes)
+{
+    const Result<std::unique_ptr<OggReader>> reader = OggReader::Open(*bytes);
+    if (!reader)
+        return Fail("cannot play {}: {}", name, reader.Message());
+    return std::make_shared<AudioClip>(std::move(name), bytes, (*reader)->Format(), (*reader)->FrameCount());
+}
 
 } // namespace
 
@@ -21,10 +37,15 @@ Result<std::shared_ptr<AudioClip>> AudioClip::Open(std::string_view name)
 
 Result<std::shared_ptr<AudioClip>> AudioClip::FromOgg(std::string name, std::string bytes)
 {
-    const Result<std::unique_ptr<OggReader>> reader = OggReader::Open(bytes);
-    if (!reader)
-        return Fail("cannot play {}: {}", name, reader.Message());
-    return std::make_shared<AudioClip>(std::move(name), std::move(bytes), (*reader)->Format(), (*reader)->FrameCount());
+    return FromOggBytes(std::move(name), ByteSource::InMemory(std::move(bytes)));
+}
+
+Result<std::shared_ptr<AudioClip>> AudioClip::FromFile(const std::string& path)
+{
+    const Result<std::shared_ptr<const ByteSource>> file = Use<FileSystem>().Open(path);
+    if (!file)
+        return file.GetError();
+    return FromOggBytes(path, *file);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> samples, int rate)
@@ -53,8 +74,12 @@ std::string_view AudioClip::Name() const
 
 std::unique_ptr<SampleReader> AudioClip::OpenReader() const
 {
-    if (const auto* bytes = std::get_if<std::string>(&sound))
-        return std::move(*OggReader::Open(*bytes)); // These bytes have opened before.
+    if (const auto* bytes = std::get_if<std::shared_ptr<const ByteSource>>(&sound)) {
+        Result<std::unique_ptr<OggReader>> reader = OggReader::Open(**bytes);
+        if (!reader || (*reader)->Format().channels != format.channels)
+            return std::make_unique<LostReader>();
+        return std::move(*reader);
+    }
     if (const auto* samples = std::get_if<std::vector<float>>(&sound))
         return ReadSamples(*samples);
     const auto maxLag = static_cast<std::size_t>(LongestLiveLag * static_cast<float>(format.rate));

@@ -1,10 +1,12 @@
 #include "engine/audio/OggReader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <utility>
 
 namespace engine {
 
-Result<std::unique_ptr<OggReader>> OggReader::Open(std::string_view bytes)
+Result<std::unique_ptr<OggReader>> OggReader::Open(const ByteSource& bytes)
 {
     auto reader = std::make_unique<OggReader>(bytes);
     OggVorbis_File& file = reader->file;
@@ -58,17 +60,18 @@ void OggReader::Seek(std::size_t frame)
 std::size_t OggReader::readBytes(void* target, std::size_t size, std::size_t count, void* self)
 {
     auto& reader = *static_cast<OggReader*>(self);
-    const std::size_t items = std::min(count, (reader.bytes.size() - reader.offset) / size);
-    reader.offset += reader.bytes.copy(static_cast<char*>(target), items * size, reader.offset);
-    return items;
+    const std::size_t read = reader.bytes.Read(reader.offset, {static_cast<char*>(target), size * count});
+    reader.offset += read;
+    errno = 0; // The decoder takes any error that is left over for this read's.
+    return read / size;
 }
 
 int OggReader::seekBytes(void* self, ogg_int64_t offset, int whence)
 {
     auto& reader = *static_cast<OggReader*>(self);
-    const std::size_t origin = whence == SEEK_SET ? 0 : (whence == SEEK_CUR ? reader.offset : reader.bytes.size());
+    const std::size_t origin = whence == SEEK_SET ? 0 : (whence == SEEK_CUR ? reader.offset : reader.bytes.Size());
     const ogg_int64_t target = static_cast<ogg_int64_t>(origin) + offset;
-    if (target < 0 || target > std::ssize(reader.bytes))
+    if (target < 0 || std::cmp_greater(target, reader.bytes.Size()))
         return -1;
     reader.offset = static_cast<std::size_t>(target);
     return 0;

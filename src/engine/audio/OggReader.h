@@ -1,21 +1,20 @@
 #pragma once
 
 #include "engine/audio/SampleReader.h"
-
-#include <string_view>
+#include "engine/storage/ByteSource.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 namespace engine {
 
-/// Decodes an Ogg Vorbis file that lies in memory. Private to this folder.
+/// Decodes an Ogg Vorbis file. Private to this folder.
 class OggReader final : public SampleReader {
 public:
     /// The bytes must outlive the reader.
-    static Result<std::unique_ptr<OggReader>> Open(std::string_view bytes);
+    static Result<std::unique_ptr<OggReader>> Open(const ByteSource& bytes);
 
-    explicit OggReader(std::string_view bytes) : bytes(bytes) {}
+    explicit OggReader(const ByteSource& bytes) : bytes(bytes) {}
     ~OggReader() override;
     OggReader(const OggReader&) = delete;
     OggReader& operator=(const OggReader&) = delete;
@@ -31,7 +30,7 @@ private:
     static int seekBytes(void* self, ogg_int64_t offset, int whence);
     static long tellBytes(void* self);
 
-    std::string_view bytes;
+    const ByteSource& bytes;
     std::size_t offset = 0;
     OggVorbis_File file{};
     SampleFormat format;

@@ -1,5 +1,7 @@
 #include "engine/storage/DiskFileSystem.h"
 
+#include "engine/storage/ByteSource.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,6 +33,22 @@ public:
 
 private:
     int number;
+};
+
+class OpenFile final : public ByteSource {
+public:
+    /// Does not wait for a writer, should the path be a pipe.
+    explicit OpenFile(const std::string& path) : file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
+
+    bool IsOpen() const { return file.IsOpen(); }
+    std::size_t Size() const override { return std::max<off_t>(lseek(file.Number(), 0, SEEK_END), 0); }
+    std::size_t Read(std::size_t offset, std::span<char> target) const override
+    {
+        return std::max<ssize_t>(pread(file.Number(), target.data(), target.size(), static_cast<off_t>(offset)), 0);
+    }
+
+private:
+    Descriptor file;
 };
 
 Error cannot(std::string_view verb, const std::string& path, std::error_code reason = {errno, std::generic_category()})
@@ -113,6 +131,14 @@ Result<std::string> DiskFileSystem::Read(const std::string& path)
             return cannot("read", path);
     }
     return content;
+}
+
+Result<std::shared_ptr<const ByteSource>> DiskFileSystem::Open(const std::string& path)
+{
+    auto file = std::make_shared<const OpenFile>(path);
+    if (!file->IsOpen())
+        return cannot("read", path);
+    return std::shared_ptr<const ByteSource>(std::move(file));
 }
 
 Status DiskFileSystem::Write(const std::string& path, std::string_view content)

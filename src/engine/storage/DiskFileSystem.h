@@ -14,6 +14,7 @@ public:
     Result<std::vector<std::string>> ListFiles(const std::string& folder) override;
     Result<std::vector<std::string>> ListFolders(const std::string& folder) override;
     Result<std::string> Read(const std::string& path) override;
+    Result<std::shared_ptr<const ByteSource>> Open(const std::string& path) override;
     Status Write(const std::string& path, std::string_view content) override;
     Status Move(const std::string& from, const std::string& to) override;
     Status Delete(const std::string& path) override;

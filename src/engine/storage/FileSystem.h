@@ -3,11 +3,14 @@
 #include "engine/core/Result.h"
 #include "engine/storage/UserFolders.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class ByteSource;
 
 /// The player's files, reached as `Use<FileSystem>()`. The application hands the world a DiskFileSystem, a test a
 /// MemoryFileSystem. Contents are bytes, and every failure names its path.
@@ -28,6 +31,8 @@ public:
     virtual Result<std::vector<std::string>> ListFolders(const std::string& folder) = 0;
 
     virtual Result<std::string> Read(const std::string& path) = 0;
+    /// For a file too large to hold. It stays open for as long as the result is kept.
+    virtual Result<std::shared_ptr<const ByteSource>> Open(const std::string& path) = 0;
     /// Creates the file and its folders, or replaces it in one step: after a failure or a power cut it holds either
     /// all of its old content or all of the new.
     virtual Status Write(const std::string& path, std::string_view content) = 0;

@@ -1,5 +1,7 @@
 #include "engine/storage/MemoryFileSystem.h"
 
+#include "engine/storage/ByteSource.h"
+
 #include <filesystem>
 
 namespace engine {
@@ -72,6 +74,14 @@ Result<std::string> MemoryFileSystem::Read(const std::string& path)
     if (file == files.end())
         return Fail("cannot read {}: there is no such file", path);
     return file->second;
+}
+
+Result<std::shared_ptr<const ByteSource>> MemoryFileSystem::Open(const std::string& path)
+{
+    Result<std::string> content = Read(path);
+    if (!content)
+        return content.GetError();
+    return ByteSource::InMemory(std::move(*content));
 }
 
 Status MemoryFileSystem::Write(const std::string& path, std::string_view content)

@@ -2,6 +2,7 @@
 
 #include "engine/content/ClassRegistry.h"
 #include "interface/console/BoolConsoleElements.h"
+#include "interface/console/ControlSounds.h"
 #include "interface/console/ControlTimer.h"
 #include "interface/console/ControlableElementsForConsoleGenerator.h"
 #include "interface/console/FloatConsoleElements.h"
@@ -14,6 +15,7 @@ void RegisterConsoleClasses(engine::ClassRegistry& classes)
     using namespace VLM::Games::KLT::ControlConsole;
     classes.Add<Element3D, Element3DLayoutGroup, PultScaler>();
     classes.Add<ControlButton3D, ControlTrigger3D, DragBasedControl3D, ControlElementGlow, PanelMainControls>();
+    classes.Add<ButtonSound3D, TriggerSound3D>();
     classes.Add<BoolConsoleElement, OnOffBoolConsoleElement, RestraintConsoleElement>();
     classes.Add<EngineConsoleFloatElement, HydraulicConsoleFloatElement, ControlableElementsForConsoleGenerator>();
     classes.Add<Light3DControls, RunningLights3DControls, ControlTimer>();
