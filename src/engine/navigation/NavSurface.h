@@ -10,7 +10,7 @@ class Mesh;
 /// Adds a floor or a wall to the navigation mesh while it is enabled: a box, a cylinder or the triangles of a mesh.
 /// It takes its place when it is enabled, and does not follow its object after that.
 ///
-/// An upright box or cylinder is solid. A mesh is only a skin, so a closed one leaves an island of floor inside.
+/// An upright box or cylinder is solid. So is a mesh that is not walkable, from its roofs down to its lowest point.
 class NavSurface : public Component {
 public:
     static void Describe(Fields<NavSurface>& fields);

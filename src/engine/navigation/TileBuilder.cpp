@@ -88,6 +88,19 @@ bool findFloors(rcContext& context, const Bounds& volume, Sources sources, rcCom
     return rcBuildCompactHeightfield(&context, HeadroomCells, ClimbCells, *solid, floors);
 }
 
+/// Leaves no floor inside a wall. A mesh has no footprint, and is solid from its roofs down to its lowest point.
+void fillWall(rcContext& context, const NavShape& shape, rcCompactHeightfield& floors)
+{
+    const float bottom = shape.bounds.min.y - SameFloor;
+    if (!shape.footprint.empty())
+        return mark(context, shape.footprint, bottom, shape.bounds.max.y + SameFloor, RC_NULL_AREA, floors);
+    for (std::size_t i = 0; i + 2 < shape.triangles.size(); i += 3) {
+        const std::span<const Vector3> corners(&shape.triangles[i], 3);
+        if (isGentle(corners.data()))
+            mark(context, corners, bottom, std::min({corners[0].y, corners[1].y, corners[2].y}), RC_NULL_AREA, floors);
+    }
+}
+
 /// Rasterising sees only skins, and gives overlapping floors the larger area number. This sets both right.
 void paintAreas(rcContext& context, Sources sources, rcCompactHeightfield& floors)
 {
@@ -96,8 +109,7 @@ void paintAreas(rcContext& context, Sources sources, rcCompactHeightfield& floor
     for (const NavSource* source : lowestFirst) {
         const NavShape& shape = source->shape;
         if (source->role == NavSource::Role::Wall)
-            mark(context, shape.footprint, shape.bounds.min.y - SameFloor, shape.bounds.max.y + SameFloor, RC_NULL_AREA,
-                 floors);
+            fillWall(context, shape, floors);
         if (source->role != NavSource::Role::Floor)
             continue;
         if (shape.bounds.Size().y > Climb)

@@ -146,6 +146,14 @@ TEST_F(NavigationTest, ATiltedMeshIsARampAndALargeParkIsCrossedFromCornerToCorne
     EXPECT_TRUE(Near(PositionOf(agent), {180, 2, 187}, 0.03f));
 }
 
+TEST_F(NavigationTest, NoFloorIsLeftInsideAMeshThatIsNotWalkable)
+{
+    LoadBlocks(R"(block(0, 0, 20, 20, 0),
+                  Object "Tower" { NavSurface { mesh = Box { size = {4, 8, 4} }, walkable = false } })");
+    EXPECT_FALSE(Use<Navigation>().Sample({0, 0, 0}, 1.5f));
+    EXPECT_TRUE(Use<Navigation>().Sample({3, 0, 0}, 0.2f));
+}
+
 TEST_F(NavigationTest, TheConfigurationGivesTheGeneralAreaCosts)
 {
     Restart();
