@@ -51,6 +51,8 @@ local function fitAttendants(ride, wishes, color)
         object.position = post
         if ride.boardingArea then
             object:add(OnlyRestraintsInColliderAreUsable { areaWhereSeatsAreaValid = ride.boardingArea })
+            -- They call at one seat of a cabin only, and once that had given its chip they would never close it.
+            staff.canCollectChips = false
         end
         ride.root:add(object)
         return staff
@@ -78,7 +80,8 @@ return function(ride)
     fitSeats(ride)
     fitCashDesk(ride, wishes, color)
     fitQueues(ride)
-    if design.staffed then fitAttendants(ride, wishes, color) else fitChipCollector(ride, color) end
+    if design.staffed then fitAttendants(ride, wishes, color) end
+    if not design.staffed or ride.boardingArea then fitChipCollector(ride, color) end
     ride.root:get "VisitorRestraintBehaviorProvider".blockCloseAnimation = true
     ride.root:add(RideBasedAIParameters { seatArrivalDistance = wishes.reach, durationOfCheapExit = 30 },
         RideExcitementParameterController { rideExcitementParameter = RideExcitementParameter {
