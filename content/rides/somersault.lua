@@ -210,11 +210,7 @@ local function build(ride)
     local reason = "one_arm_alone_is_held_back"
     local oneArm = ride:condition(XORConstraint { c1 = ride:above(left, 0.02, reason),
         c2 = ride:above(right, 0.02, reason) })
-    for _, arm in ipairs { left, right } do
-        arm:limit { max = 0.75, when = oneArm }
-        -- At a low frame rate so quick a motor would hunt round its start for ever.
-        arm.parking.speedThreshold = 2
-    end
+    for _, arm in ipairs { left, right } do arm:limit { max = 0.75, when = oneArm } end
 
     local brake = ride:brake(CurrentPositionLimitBrakeRideElement { dampingWhenBrakeOn = 16000 }, { hinges = { axle } })
     local floor = ride:podium(podiumPart, { drop = 0.85, seconds = 2.5, clears = { left, right } })

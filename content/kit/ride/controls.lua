@@ -38,8 +38,10 @@ end
 -- Turns a part about its own y, or `axis`, at up to `rpm`. With `parkSpeed` it returns to its start when the ride
 -- parks; the slower the motor, the higher that must be.
 function Ride:motor(object, settings)
+    -- Parking never asks for less than about a degree a second. With a lower threshold a quick motor, or any on long
+    -- frames, would hunt round its start for ever.
     local parking = settings.parkSpeed
-        and ReturnMotorToInitialRotationParkableDecorator { parkSpeedFactor = settings.parkSpeed }
+        and ReturnMotorToInitialRotationParkableDecorator { parkSpeedFactor = settings.parkSpeed, speedThreshold = 2 }
     local class = settings.torque and PhysicalMotorRideElement or MotorRideElement
     local element = class { fullRotationsPerMinute = settings.rpm, axisToRotateAround = settings.axis }
     return self:control(object, element, list.merge({ kind = "motor", parking = parking }, settings))
@@ -50,8 +52,6 @@ function Ride:physicalMotor(hinge, settings)
     hinge.joint.useMotor, hinge.joint.motor = true, { force = settings.torque }
     local motor = self:motor(hinge.object, list.merge(settings, { axis = hinge.joint.axis }))
     motor.element.inFixedUpdate = true
-    -- Parking never asks for less than about a degree a second, and a quick motor never passes below that.
-    if motor.parking then motor.parking.speedThreshold = 2 end
     return motor
 end
 
