@@ -37,6 +37,8 @@ local function base()
         lathe { sides = 24, paint = "Stalk", profile = { { 1.6, 0 }, { 1.6, 0.25 }, { 1.35, 0.35 }, { 1.3, 1 } } },
         ring(10, { radius = 1.33, y = 0.25 }, shapes.extrude { outline = leaf, depth = 0.06, turn = { 16, 0, 0 },
             paint = "#4db04f" }),
+        -- The crown takes its own lantern up with it.
+        shapes.mount { kind = "lantern", at = { 0, 2.6, -3.4 }, range = 9 },
         shapes.footing("blocked", shapes.cylinder { radius = 1.7, height = 6, sides = 12 }),
     }
 end

@@ -98,7 +98,7 @@ local function star()
         bulbs { light = "Star", path = curves.level(curves.star(4.06, 5, 0.515)), closed = true, spacing = 0.25 },
         lathe { sides = 10, faceted = true, paint = "Tower",
             profile = { { 0, -2.05 }, { 0.6, -1.85 }, { 1, -1.3 }, { 1, -0.2 } } },
-        ring(5, { radius = 4.1, y = -0.5, from = 36 }, shapes.mount { kind = "lantern", range = 4.5 }),
+        ring(5, { radius = 4.1, y = -0.5, from = 36 }, shapes.mount { kind = "lantern", range = 6.5 }),
         ring(5, {}, {
             beam { path = { { 0, -0.42, 0.8 }, { 0, -0.16, fork - 0.35 }, { 0, -0.45, fork }, { 0, -rowDrop, fork } },
                 size = { 0.3, 0.26 }, paint = "Arm" },

@@ -29,27 +29,27 @@ end
 
 -- A fountain of lights under a mirror ball.
 local function centrepiece()
-    local jet = curves.smooth({ { 0, 1.9, 0.25 }, { 0, 3.3, 0.7 }, { 0, 3.9, 1.9 }, { 0, 3.2, 2.6 } }, 2)
-    local lights = list.map(jet, function(p) return { 0, p[2] + 0.09, p[3] + 0.02 } end)
+    local jet = curves.smooth({ { 0, 1.9, 0.25 }, { 0, 3.9, 0.9 }, { 0, 4.8, 2.7 }, { 0, 4, 3.9 } }, 3)
+    local lights = list.map(jet, function(p) return { 0, p[2] + 0.11, p[3] + 0.02 } end)
     return {
         lathe { sides = 8, faceted = true, from = 22.5, to = 382.5, paint = "Column",
             profile = { { 1.15, 0.1 }, { 1.15, 0.3 }, { 1, 0.35 }, { 1, 1.35 }, { 1.15, 1.45 }, { 0.4, 1.9 } } },
-        lathe { sides = 12, paint = "brass", crease = 60, profile = { { 0.45, 1.85 }, { 0.24, 2.3 }, { 0.16, 3.2 },
-            { 0.34, 3.45 }, { 0.1, 3.6 } } },
+        lathe { sides = 12, paint = "brass", crease = 60, profile = { { 0.45, 1.85 }, { 0.24, 2.3 }, { 0.16, 3.8 },
+            { 0.4, 4.1 }, { 0.1, 4.3 } } },
         ring(8, { radius = 0.93, y = 0.86 }, function(i)
             return ornaments.medallion { radius = 0.33, picture = "Decoration" .. 2 + i % 2, turn = { 0, 180, 0 } }
         end),
         ring(8, {}, function(i)
             return {
-                tube { path = jet, radius = 0.06, sides = 5, paint = i % 2 == 0 and "Trim" or "Column" },
+                tube { path = jet, radius = 0.08, sides = 5, paint = i % 2 == 0 and "Trim" or "Column" },
                 bulbs { light = "Floor", color = i % 2 + 1, path = lights, spacing = 0.24 },
-                shapes.star { radius = 0.26, at = { 0, 3.02, 2.6 }, paint = "brass" },
+                shapes.star { radius = 0.42, at = { 0, 3.7, 3.9 }, paint = "brass" },
             }
         end),
-        shapes.loft { paint = "chrome", closed = true, crease = 0, at = { 0, 4.15, 0 }, rows = list.times(9, function(i)
+        shapes.loft { paint = "chrome", closed = true, crease = 0, at = { 0, 5.15, 0 }, rows = list.times(9, function(i)
             local angle = 180 - (i - 1) * 22.5
             return list.times(16, function(k)
-                return vector.polar(0.62 * vector.sin(angle), -k * 22.5, 0.62 * vector.cos(angle))
+                return vector.polar(0.95 * vector.sin(angle), -k * 22.5, 0.95 * vector.cos(angle))
             end)
         end) },
     }
@@ -121,8 +121,8 @@ local function build(ride)
     ride:light("Floor", { Floor = ride.design.bulbs })
     ride:light("Cars", { Cars = ride.design.bulbs })
     local deck = ride:stage { width = 17.6, depth = 17.6, corner = 4.6, slope = 6, wallHeight = 6 }
-    ride:addSign { at = { 0, ride.wall.top + 2.3, deck.depth / 2 }, scale = 1.4,
-        posts = (ride.wall.top + 2.3) / 1.4 }
+    ride:addSign { at = { 0, ride.wall.top + 3, deck.depth / 2 }, scale = 1.4,
+        posts = (ride.wall.top + 3) / 1.4 }
 
     local incline = ride:part { name = "Incline", at = { 0, deck.heightAt { 0, 0, 0 }, 0 },
         turn = { -deck.slope, 0, 0 },
