@@ -38,7 +38,7 @@ struct Shot {
     float night;
 };
 
-constexpr Shot Shots[] = {{60, 27, 1, 0.98f, 0}, {3, -16, -3, 1, 1}, {3, -36, 17, 0.95f, 0.17f}};
+constexpr Shot Shots[] = {{60, 12, 6, 1.04f, 0}, {3, -14, 0, 1.04f, 1}, {3, -36, 17, 0.98f, 0.17f}};
 
 std::filesystem::path PathOf(const std::filesystem::path& folder, const std::string& ride, int number)
 {
@@ -77,7 +77,7 @@ void Aim(Camera& camera, const Shot& shot)
         height = std::max(height, part->WorldBounds().max.y);
         width = std::max(width, 2 * part->WorldBounds().max.x);
     }
-    const Vector3 target{0, height * 0.45f, 0};
+    const Vector3 target{0, height * 0.42f, 0};
     const float distance = shot.distance * (6 + 1.35f * std::max(height, width * 0.62f));
     Vector3 eye = target - Quaternion::Euler({shot.elevation, shot.bearing, 0}) * Vector3::Forward * distance;
     eye.y = std::max(eye.y, 2.0f);
