@@ -1,9 +1,13 @@
 #include "engine/behaviour/BehaviourRunner.h"
-#include "engine/content/ContentFiles.h"
 #include "engine/core/Living.h"
 #include "engine/core/Random.h"
+#include "engine/physics/HingeJoint.h"
+#include "ride/automatics/AbstractRideAutomatic.h"
+#include "ride/elements/RideElementGUISpecification.h"
+#include "ride/parking/ParkingCoordinator.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "ride/security/RideSecurityManager.h"
+#include "support/Fleet.h"
 #include "support/SceneTest.h"
 #include "visitors/queues/VisitorClaims.h"
 #include "visitors/seats/RideSeatingsRegister.h"
@@ -34,7 +38,8 @@ protected:
     {
         Load(fmt::format(R"(
             local crowd, list = require "kit.people.crowd", require "kit.list"
-            local fittings = list.map({{ "identity", "security", "pipelines", "brakes", "footings", "visitors" }},
+            local fittings = list.map(
+                {{ "identity", "security", "pipelines", "brakes", "program", "footings", "visitors" }},
                 function(fitting) return require("kit.fittings." .. fitting) end)
             return {{
                 (require("kit.rides").place("{}", {{ fittings = fittings }})), crowd.controller(),
@@ -58,49 +63,113 @@ protected:
     Ref<visitors::HumanSpawningSystem> crowd;
 };
 
-class EveryRideWithCrowd : public RideWithCrowd, public testing::WithParamInterface<std::string> {};
+class EveryRideWithCrowd : public RideWithCrowd, public testing::WithParamInterface<std::string> {
+protected:
+    /// Lets at least so many sit down, and has the restraints closed.
+    void Board(int count)
+    {
+        const int wanted = std::min(seats->RemainingSeatCount(), count);
+        ASSERT_GT(wanted, 0);
+        // Where two share a bar that they close themselves, the ride is shut once somebody sits behind each.
+        const auto isFull = [&] { return seats->SeatedPeopleCount() * (security->IsClosed() ? 2 : 1) >= wanted; };
+        ASSERT_TRUE(RunUntil(isFull, 170, LongFrame))
+            << seats->SeatedPeopleCount() << " of " << wanted << " are seated";
 
-std::vector<std::string> RideFiles()
-{
-    std::vector<std::string> names;
-    for (const std::filesystem::path file : ContentFiles().List("rides", ".lua"))
-        names.push_back(file.stem());
-    return names;
-}
-
-TEST_P(EveryRideWithCrowd, FillsIsSecuredAndEmptiesAgain)
-{
-    Open(GetParam());
-    if (!seats)
-        GTEST_SKIP() << "it is scenery";
-    RunFor(3);
-    const int wanted = std::min(seats->RemainingSeatCount(), 24);
-    ASSERT_GT(wanted, 0);
-    ASSERT_TRUE(RunUntil([&] { return seats->SeatedPeopleCount() >= wanted; }, 170, LongFrame))
-        << seats->SeatedPeopleCount() << " of " << wanted << " are seated";
-
-    Get<Ride>().SetIsOpenToPublic(false);
-    if (!security->IsRideSecure())
-        security->AutoRideSecure();
-    ASSERT_TRUE(RunUntil([&] { return security->IsClosed(); }, 60, LongFrame));
-    RunFor(3, LongFrame);
-    Refs<Transform> aboard;
-    for (const IRideSeat& seat : Living(seats->Seats())) {
-        if (seat.FinallySeated())
-            aboard.emplace_back(seat.transform().Child(0));
+        Get<Ride>().SetIsOpenToPublic(false);
+        if (!security->IsRideSecure())
+            security->AutoRideSecure();
+        ASSERT_TRUE(RunUntil([&] { return security->IsClosed(); }, 60, LongFrame));
+        RunFor(3, LongFrame);
     }
 
-    security->AutoStandstillSecure();
-    const auto haveAllWalkedOff = [&] {
-        std::erase_if(aboard, [](Transform* rider) { return !rider->Parent() && rider->Position().y < 0.15f; });
-        return aboard.empty();
+    /// Those on foot would only cost time from here on.
+    void ClearTheSquare()
+    {
+        Get<visitors::HumansSpawnRateController>().SetMaxAvailableHumans(0);
+        const Refs<Transform> humans = crowd->ActiveHumans();
+        for (Transform& human : Living(humans))
+            if (!human.FindInParents<RideSeat>())
+                InstancePoolFactory::Instance().Pool().ReturnInstance(human);
+    }
+
+    /// Up to the moment at which the restraints begin to open.
+    void RunProgram(float frameTime)
+    {
+        Refs<Object> places;
+        for (const IRideSeat& seat : Living(seats->Seats()))
+            places.emplace_back(seat.transform().GetObject());
+        std::vector<std::pair<const Transform*, Vector3>> pivots;
+        for (const HingeJoint* hinge : FindAllLoaded<HingeJoint>())
+            pivots.emplace_back(&hinge->GetTransform(), hinge->GetTransform().LocalPosition());
+        const int riders = seats->SeatedPeopleCount();
+
+        Get<AbstractRideAutomatic>().StartAutomatic();
+        const float stride = 8 * frameTime;
+        float fastest = 0;
+        for (float time = 0; security->IsRideSecure(); time += stride) {
+ASSERT_LT(time, 400) << "the restraints never open";
+            ASSERT_GE(seats->SeatedPeopleCount(), riders) << "somebody got off after " << time << " s";
+            const Vector3 before = places.back()->GetTransform().Position();
+            Step(8, frameTime);
+            fastest = std::max(fastest, Distance(before, places.back()->GetTransform().Position()) / stride);
+            ASSERT_TRUE(RidersAreSafe(places)) << "after " << time << " s";
+            for (const auto& [hinge, pivot] : pivots)
+                ASSERT_LT(Distance(hinge->LocalPosition(), pivot), 0.02f) << hinge->Path() << " comes apart";
+        }
+        EXPECT_GT(fastest, 5) << "metres a second are no thrill";
+    }
+
+    /// Where gondolas board in turns, only those whose turn it is.
+    void Alight()
+    {
+        Refs<Transform> leaving;
+        for (const IRideSeat& seat : Living(seats->Seats()))
+            if (seat.FinallySeated() && seat.CanBeLeft())
+                leaving.emplace_back(seat.transform().Child(0));
+        const auto haveAllWalkedOff = [&] {
+            std::erase_if(leaving, [](Transform* rider) { return !rider->Parent() && rider->Position().y < 0.15f; });
+            return leaving.empty() && security->IsOpened();
+        };
+        EXPECT_TRUE(RunUntil(haveAllWalkedOff, 120, LongFrame))
+            << (leaving.empty() ? "the restraints are not open" : Whereabouts(*leaving.front()));
+    }
+
+    void ExpectAtRest()
+    {
+        EXPECT_TRUE(security->IsStandstillSecure());
+        const auto* parking = FindLoaded<ParkingCoordinator>();
+        EXPECT_TRUE(!parking || parking->IsParked());
+        for (const RideElementGUISpecification* control : FindAllLoaded<RideElementGUISpecification>()) {
+            const auto* element = control->FindComponent<IControlableRideElement>();
+            if (element && control->Type() != ElementType::BRAKE) {
+                EXPECT_NEAR(element->CurrentRelativeValue(), 0, 0.01f) << control->Id();
+            }
+        }
+    }
+};
+
+TEST_P(EveryRideWithCrowd, CarriesItsRidersThroughItsProgramAndLetsThemOffAtRest)
+{
+    struct Run {
+        std::uint64_t seed;
+        int framesPerSecond;
+        int riders;
     };
-    EXPECT_TRUE(RunUntil(haveAllWalkedOff, 120, LongFrame)) << Whereabouts(*aboard.front());
-    EXPECT_EQ(log.TakeWarnings(), 0);
+    for (const Run& run : {Run{1, 12, 24}, Run{2, 25, 3}, Run{3, 60, 1}}) {
+        SCOPED_TRACE(run.seed);
+        Restart(run.seed);
+        Open(GetParam());
+        RunFor(3, LongFrame);
+        ASSERT_NO_FATAL_FAILURE(Board(run.riders));
+        ClearTheSquare();
+        ASSERT_NO_FATAL_FAILURE(RunProgram(1.0f / run.framesPerSecond));
+        Alight();
+        ExpectAtRest();
+        EXPECT_EQ(log.TakeWarnings(), 0);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, EveryRideWithCrowd, testing::ValuesIn(RideFiles()),
-                         [](const auto& ride) { return std::to_string(ride.index) + "_" + ride.param.substr(0, 4); });
+INSTANTIATE_TEST_SUITE_P(Content, EveryRideWithCrowd, testing::ValuesIn(RideNames()), NamedAfterRide);
 
 TEST_F(RideWithCrowd, NobodyAndNothingGetsStuckInAnHourOfWhims)
 {

@@ -1,11 +1,8 @@
-#include "engine/content/ContentFiles.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Casts.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Bulbs.h"
 #include "engine/render/MeshRenderer.h"
-#include "ride/automatics/AbstractRideAutomatic.h"
 #include "ride/commands/RideCommandExecuter.h"
 #include "ride/commands/ValueCommands.h"
 #include "ride/elements/MotorRideElement.h"
@@ -13,6 +10,7 @@
 #include "ride/parking/ParkingCoordinator.h"
 #include "ride/registry/Ride.h"
 #include "ride/security/RideSecurityManager.h"
+#include "support/Fleet.h"
 #include "support/SceneTest.h"
 #include "visitors/seats/RideSeat.h"
 
@@ -23,21 +21,12 @@ using namespace rides;
 
 namespace {
 
-std::vector<std::string> RideNames()
-{
-    std::vector<std::string> names;
-    for (const std::filesystem::path file : ContentFiles().List("rides", ".lua"))
-        names.push_back(file.stem());
-    return names;
-}
-
 /// Each ride of the content, standing turned and far from the origin.
 class EveryRide : public SceneTest, public testing::WithParamInterface<std::string> {
 protected:
     /// `checks` is Lua that sees the ride's description.
-    void Open(std::uint64_t seed = 1, std::string_view checks = {})
+    void Open(std::string_view checks = {})
     {
-        Restart(seed);
         Load(fmt::format(R"(
             local placement = {{ position = {{ 90, 0, -40 }}, rotation = {{ 0, 125, 0 }} }}
             local scene, ride = require "kit.showroom"("{}", placement)
@@ -51,23 +40,6 @@ protected:
         security = &Get<RideSecurityManager>();
     }
 
-    /// Every pose is finite, and no rider's head, hip or feet touch a floor or an obstacle.
-    testing::AssertionResult RidersAreSafe()
-    {
-        for (const Ref<Object>& seat : seats) {
-            const Transform& pose = seat->GetTransform();
-            if (!pose.Position().IsFinite() || !pose.Rotation().IsFinite())
-                return testing::AssertionFailure() << seat->Path() << " is nowhere";
-            for (Vector3 limb : {Vector3{0, 0.75f, 0}, Vector3{}, Vector3{0, -0.35f, 0.45f}}) {
-                Physics::OverlapSphere(pose.TransformPoint(limb), 0.12f, touched);
-                for (const Ref<Collider>& collider : touched)
-                    if (!collider->FindInParents<RigidBody>())
-                        return testing::AssertionFailure() << seat->Path() << " hits " << collider->Path();
-            }
-        }
-        return testing::AssertionSuccess();
-    }
-
     /// All seats, or on a ride that boards in turns those whose turn it is.
     Refs<Object> BoardingSeats() const
     {
@@ -78,17 +50,6 @@ protected:
         });
         EXPECT_EQ(boarding.empty(), seats.empty());
         return boarding;
-    }
-
-    /// The largest share of its range at which a control other than a brake stands.
-    float Motion() const
-    {
-        float most = 0;
-        for (const auto& control : controls)
-            if (const auto* element = control->FindComponent<IControlableRideElement>())
-                if (control->Type() != ElementType::BRAKE)
-                    most = std::max(most, std::abs(element->CurrentRelativeValue()));
-        return most;
     }
 
     /// Only a main engine may creep while the restraints are open.
@@ -121,13 +82,12 @@ protected:
 
     Refs<Object> seats;
     Refs<RideElementGUISpecification> controls;
-    Refs<Collider> touched;
     RideSecurityManager* security = nullptr;
 };
 
 TEST_P(EveryRide, KeepsTheRulesOfTheKit)
 {
-    Open(1, R"(
+    Open(R"(
         assert(ride.sign and ride.wall and ride.booth and ride.cashDesk, "a part of the stage is missing")
         for _, steps in pairs(ride.steps) do assert(steps.width >= 1.2 and steps.rise <= 0.2, "unsafe steps") end
         for _, seat in ipairs(ride.seats) do assert(seat.restraint, "a seat has no restraint") end
@@ -179,7 +139,7 @@ TEST_P(EveryRide, KeepsTheRulesOfTheKit)
 
 TEST_P(EveryRide, PeopleCanWalkUpEitherFlightToEverySeat)
 {
-    Open(1, R"(
+    Open(R"(
         for name, steps in pairs(ride.steps) do ride.root:add(Object(name .. " foot") { position = steps.foot }) end)");
     constexpr int EntryArea = 6, ExitArea = 8;
     for (const auto& [foot, otherFlight] : {std::pair{"entry foot", ExitArea}, {"exit foot", EntryArea}}) {
@@ -193,29 +153,6 @@ TEST_P(EveryRide, PeopleCanWalkUpEitherFlightToEverySeat)
     }
 }
 
-TEST_P(EveryRide, RunsItsProgramAndEndsAtRestWithOpenRestraints)
-{
-    for (const auto& [seed, frameTime] : {std::pair{1, 1.0f / 60}, {2, 1.0f / 30}, {3, 1.0f / 20}}) {
-        SCOPED_TRACE(seed);
-        Open(seed);
-        ASSERT_TRUE(security->IsOpened());
-        Get<AbstractRideAutomatic>().StartAutomatic();
-        ASSERT_TRUE(RunUntil([&] { return security->IsClosed(); }, 5, frameTime));
-
-        float fastest = 0;
-        for (float time = 0; time < 400 && !security->IsOpened(); time += 8 * frameTime) {
-            const Vector3 before = seats.back()->GetTransform().Position();
-            Step(8, frameTime);
-            fastest = std::max(fastest, Distance(before, seats.back()->GetTransform().Position()) / (8 * frameTime));
-            ASSERT_TRUE(RidersAreSafe()) << "after " << time << " s";
-        }
-        EXPECT_GT(fastest, 5) << "metres a second are no thrill";
-        EXPECT_TRUE(security->IsOpened());
-        EXPECT_TRUE(security->IsStandstillSecure());
-        EXPECT_LT(Motion(), 0.01f);
-    }
-}
-
 TEST_P(EveryRide, NoOperatorBreaksAnInterlock)
 {
     constexpr float LongFrame = 1.0f / 25;
@@ -225,7 +162,7 @@ TEST_P(EveryRide, NoOperatorBreaksAnInterlock)
         for (float time = 0; time < seconds && !HasFailure(); time += 4 * LongFrame) {
             const bool wasClosed = security->IsClosed();
             Step(4, LongFrame);
-            EXPECT_TRUE(RidersAreSafe());
+            EXPECT_TRUE(RidersAreSafe(seats));
             EXPECT_TRUE(wasClosed || security->IsClosed() ? testing::AssertionSuccess() : MotorsAreHeld());
         }
     };
@@ -249,6 +186,6 @@ TEST_P(EveryRide, NoOperatorBreaksAnInterlock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, EveryRide, testing::ValuesIn(RideNames()),
-                         [](const auto& ride) { return ride.param; });
+                         NamedAfterRide);
 
 } // namespace
