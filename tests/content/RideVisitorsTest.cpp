@@ -107,7 +107,7 @@ protected:
         const float stride = 8 * frameTime;
         float fastest = 0;
         for (float time = 0; security->IsRideSecure(); time += stride) {
-ASSERT_LT(time, 400) << "the restraints never open";
+            ASSERT_LT(time, 400) << "the restraints never open";
             ASSERT_GE(seats->SeatedPeopleCount(), riders) << "somebody got off after " << time << " s";
             const Vector3 before = places.back()->GetTransform().Position();
             Step(8, frameTime);

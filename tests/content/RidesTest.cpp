@@ -185,7 +185,6 @@ TEST_P(EveryRide, NoOperatorBreaksAnInterlock)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, EveryRide, testing::ValuesIn(RideNames()),
-                         NamedAfterRide);
+INSTANTIATE_TEST_SUITE_P(Content, EveryRide, testing::ValuesIn(RideNames()), NamedAfterRide);
 
 } // namespace
