@@ -121,7 +121,7 @@ local function cross()
     return {
         lathe { sides = 8, faceted = true, turn = { 0, 22.5, 0 }, paint = "Bird",
             profile = { { 0, -0.75 }, { 0.7, -0.45 }, { 0.8, 0 }, { 0.6, 0.8 }, { 1, 1.3 }, { 0.6, 1.7 } } },
-        ring(4, { radius = 3.2, y = 1, from = 45 }, shapes.mount { kind = "lantern", range = 4.5 }),
+        ring(4, { radius = 4.2, y = -0.4, from = 45 }, shapes.mount { kind = "lantern", range = 6.5 }),
         ring(4, { from = 45 }, {
             shapes.tube { path = toe, radius = 0.25, endScale = 0.6, sides = 8, paint = "Claws" },
             bulbs { light = "Cross", path = beside(0.23), spacing = 0.25 },
