@@ -25,6 +25,8 @@ namespace {
 /// Twice the size that is saved, so that chains and lattices come out smooth.
 constexpr Resolution DrawnSize{1536, 864};
 constexpr float FieldOfView = 42;
+/// Metres. Farther off, bunting and stalls would get in the way, so a tall ride takes a wider lens.
+constexpr float Farthest = 31;
 
 struct Shot {
     /// Of running the ride's program, since the shot before.
@@ -38,7 +40,7 @@ struct Shot {
     float night;
 };
 
-constexpr Shot Shots[] = {{60, 12, 6, 1.04f, 0}, {3, -14, 0, 1.04f, 1}, {3, -36, 17, 0.98f, 0.17f}};
+constexpr Shot Shots[] = {{60, 14, -3, 1.04f, 0}, {3, -14, 0, 1.04f, 1}, {3, -36, 17, 0.98f, 0.17f}};
 
 std::filesystem::path PathOf(const std::filesystem::path& folder, const std::string& ride, int number)
 {
@@ -78,10 +80,11 @@ void Aim(Camera& camera, const Shot& shot)
         width = std::max(width, 2 * part->WorldBounds().max.x);
     }
     const Vector3 target{0, height * 0.42f, 0};
-    const float distance = shot.distance * (6 + 1.35f * std::max(height, width * 0.62f));
+    const float fitting = shot.distance * (6 + 1.35f * std::max(height, width * 0.62f));
+    const float distance = std::min(fitting, Farthest);
     Vector3 eye = target - Quaternion::Euler({shot.elevation, shot.bearing, 0}) * Vector3::Forward * distance;
     eye.y = std::max(eye.y, 2.0f);
-    camera.fieldOfView = FieldOfView;
+    camera.fieldOfView = FieldOfView * fitting / distance;
     camera.GetTransform().SetPosition(eye);
     camera.GetTransform().LookAt(target);
 }
