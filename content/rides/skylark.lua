@@ -197,7 +197,8 @@ local function build(ride)
         FlyingZeppelin_BrakeController { hingeJoint = pivot.joint, counterEngine = hub.joint },
         { id = "brake", type = "BRAKE", kind = "brake", onOff = true, seconds = 0.6,
             sound = "sound/machines/blow-off" })
-    ride:refuseOpening(ride:swinging(pivot, 0.15))
+    -- The program asks to open just 3 s after parking, when the airship may still rock a little.
+    ride:refuseOpening(ride:swinging(pivot, 0.5))
     ride.program = HIRideAutomatic { armEngineInput = swing.input, platteEngineInput = engine.input,
         breakInput = brake.input }
 end
