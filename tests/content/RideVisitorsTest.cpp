@@ -126,9 +126,12 @@ protected:
         for (const IRideSeat& seat : Living(seats->Seats()))
             if (seat.FinallySeated() && seat.CanBeLeft())
                 leaving.emplace_back(seat.transform().Child(0));
+        // Newcomers may close their own bars again before the last rider is down the steps.
+        bool opened = false;
         const auto haveAllWalkedOff = [&] {
+            opened = opened || security->IsOpened();
             std::erase_if(leaving, [](Transform* rider) { return !rider->Parent() && rider->Position().y < 0.15f; });
-            return leaving.empty() && security->IsOpened();
+            return leaving.empty() && opened;
         };
         EXPECT_TRUE(RunUntil(haveAllWalkedOff, 120, LongFrame))
             << (leaving.empty() ? "the restraints are not open" : Whereabouts(*leaving.front()));
