@@ -78,6 +78,12 @@ void GameDriver::Step(int frames)
         application->Step();
 }
 
+void GameDriver::Stall(float seconds)
+{
+    if (!HasEnded())
+        application->Step(seconds);
+}
+
 void GameDriver::Wait(float seconds)
 {
     Step(FramesIn(seconds));

@@ -39,6 +39,8 @@ public:
     bool HasEnded() const;
 
     void Step(int frames = 1);
+    /// One frame that takes so long, as on a slow machine.
+    void Stall(float seconds);
     /// These count real time, at 60 frames a second.
     void Wait(float seconds);
     [[nodiscard]] testing::AssertionResult WaitUntil(engine::FunctionRef<bool()> holds, float seconds = 30);

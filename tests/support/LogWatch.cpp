@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 LogWatch::LogWatch()
     : sink([this](engine::LogLevel level, std::string_view text) {
           lines.push_back({level, std::string(text)});
@@ -17,6 +19,11 @@ LogWatch::~LogWatch()
         else if (line.level == engine::LogLevel::Warning && testing::Test::HasFailure())
             fmt::print("warning in the log: {}\n", line.text);
     }
+}
+
+bool LogWatch::HasErrors() const
+{
+    return std::ranges::find(lines, engine::LogLevel::Error, &Line::level) != lines.end();
 }
 
 int LogWatch::take(engine::LogLevel level, std::string_view text)

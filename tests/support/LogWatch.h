@@ -16,6 +16,8 @@ public:
     int TakeWarnings(std::string_view text = {}) { return take(engine::LogLevel::Warning, text); }
     int TakeInfos(std::string_view text = {}) { return take(engine::LogLevel::Information, text); }
 
+    bool HasErrors() const;
+
 private:
     struct Line {
         engine::LogLevel level;
