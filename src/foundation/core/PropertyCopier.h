@@ -13,6 +13,10 @@ struct Property {
     Setter set;
 };
 
+/// For clang, which builds the fuzzer and does not deduce this by itself.
+template <class Getter, class Setter>
+Property(Getter, Setter) -> Property<Getter, Setter>;
+
 /// Copies, in their order, the properties that the class or interface T lists:
 ///
 ///     static constexpr auto Properties()

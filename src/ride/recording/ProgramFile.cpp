@@ -5,6 +5,8 @@
 #include "ride/commands/ValueCommands.h"
 #include "ride/commands/WholeRideCommands.h"
 
+#include <algorithm>
+
 namespace VLM::Simulations::KLT::Control::Automatic {
 namespace {
 
