@@ -184,16 +184,18 @@ TEST_F(RideWithCrowd, NobodyAndNothingGetsStuckInAnHourOfWhims)
         double since = 0;
     };
     std::map<int, Sighting> sightings;
+    // The world outlives the locals of this test, and raises these events as it ends.
+    Tracked listener;
     InstancePoolFactory::Instance().Pool().DidReturnInstance.Subscribe(
-        &rate, [&](Transform& human) { sightings.erase(human.InstanceId()); });
+        &listener, [&](Transform& human) { sightings.erase(human.InstanceId()); });
     int boardings = 0;
     RunFor(3);
     for (IRideSeat& seat : Living(seats->Seats()))
-        seat.OnOccupationChanged.Subscribe(nullptr,
+        seat.OnOccupationChanged.Subscribe(&listener,
                                            [&](IRideSeat& changed, bool) { boardings += changed.FinallySeated(); });
     double fullSince = Infinity;
     int count = 0;
-    crowd->SpawnedHumansCountChanged.Subscribe(&rate, [&](int now) {
+    crowd->SpawnedHumansCountChanged.Subscribe(&listener, [&](int now) {
         EXPECT_FALSE(now > std::exchange(count, now) && Time::Now() - fullSince > 5) << "spawning goes on";
     });
 
