@@ -8,12 +8,10 @@ file(GLOB fuzzed_sources CONFIGURE_DEPENDS
     ${src}/engine/storage/Preferences.cpp
     ${src}/engine/storage/Xml.cpp
     ${src}/foundation/persistence/*.cpp
-    ${src}/foundation/settings/*Settings.cpp
     ${src}/customization/presets/RideCustomizationPresetPersistency.cpp
-    ${src}/customization/presets/RidePresetApplierAndGenerator.cpp
-    ${src}/ride/commands/ValueCommands.cpp
-    ${src}/ride/commands/WholeRideCommands.cpp
     ${src}/ride/recording/ProgramFile.cpp)
+# No file that describes or looks up components: the two compilers initialise the statics behind those differently.
+list(FILTER fuzzed_sources EXCLUDE REGEX "/Savers\\.cpp$")
 
 set(clang clang++-16 -std=c++20 -O1 -g1 -w -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
 set(fuzzed_objects "")

@@ -60,7 +60,8 @@ void Save(int round)
 
     DefaultRidePresetLoader& loader = *FindLoaded<DefaultRidePresetLoader>();
     loader.CurrentPreset()->RideInfo.SetFamilyName(std::to_string(round));
-    if (const Status saved = RideCustomizationPresetPersistency().Save(*loader.CurrentPreset(), loader.DefaultPresetPath());
+    if (const Status saved =
+            RideCustomizationPresetPersistency().Save(*loader.CurrentPreset(), loader.DefaultPresetPath());
         !saved)
         Log::Error("{}", saved.Message());
 

@@ -209,8 +209,9 @@ void RandomPlayer::releaseKeys()
 
 void RandomPlayer::type()
 {
-    constexpr const char* Texts[]{"a",     " ",         "   ", "Größe & Söhne", "<b>]]>\"'", "../..",
-                                  "{0} %s", "\U0001F3A1", "漢字", "e\u0301\u202E",  "\t\n",      "WWWWWWWWWWWWWWWWWWWWWWWW"};
+    constexpr const char* Texts[]{
+        "a",      " ",          "   ",  "Größe & Söhne", "<b>]]>\"'", "../..",
+        "{0} %s", "\U0001F3A1", "漢字", "e\u0301\u202E", "\t\n",      "WWWWWWWWWWWWWWWWWWWWWWWW"};
     constexpr Key Editing[]{Key::Backspace, Key::Backspace, Key::Delete, Key::Left, Key::Home, Key::End, Key::Return};
     for (int stroke = random.Range(1, 8); stroke > 0; --stroke) {
         if (random.Value() < 0.4f)
