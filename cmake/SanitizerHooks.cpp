@@ -17,3 +17,10 @@ extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";
 }
+
+/// The checker guesses the size of a loaded library's thread-local block from its address, and crashes when it guesses
+/// wrong. It needs no guess: the loader allocates those blocks, so they are searched for pointers anyway.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
