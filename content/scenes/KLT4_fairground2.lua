@@ -10,7 +10,7 @@ return {
     square.grounds(),
     square.site:crowd(),
     require "kit.park.business" (),
-    require "kit.fireworks" { position = { 8, 9, 62 } },
+    require "kit.fireworks" { position = { 8, 0, 62 } },
     Object "Loaders" {
         LoadSecondRide { secondRideSpecs = neighbours },
         LoadBackgroundScene { SceneToLoad = "Surroundings" },
