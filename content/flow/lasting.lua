@@ -42,8 +42,10 @@ end
 local function smallIndicator()
     return ui.canvas "Small loader" {
         sortOrder = 999, SmallLoader {},
+        -- Under the middle of the top row, where neither the walker's display nor an operator's has a control.
         ui.box "Loading indicator" {
-            at = "Right", size = 64, margin = ui.theme.margin, SmallLoadingAnimation {},
+            at = "Top", size = 64, margin = { 0, ui.theme.margin + ui.theme.touch + ui.theme.gap },
+            SmallLoadingAnimation {},
             CanvasGroup { blocksPointer = false },
             ui.image { radius = 32, color = ui.theme.color.panel },
             emblem.wheel { size = 36, offset = { 0, 3 } },
