@@ -14,6 +14,8 @@ struct NavShape {
     std::vector<Vector3> footprint;
     Bounds bounds;
 
+    bool operator==(const NavShape&) const = default;
+
     /// The unit cube around the origin, moved by `matrix`.
     static NavShape Box(const Matrix4& matrix);
     /// The upright cylinder that fits into that cube.

@@ -31,16 +31,23 @@ void NavSurface::Describe(Fields<NavSurface>& fields)
     fields.Optional("area", &NavSurface::area);
 }
 
-void NavSurface::OnEnable()
+std::optional<NavSource> NavSurface::placed() const
 {
     const Matrix4 matrix = GetTransform().LocalToWorld() * Matrix4::Compose(center, rotation, size);
     NavShape placed = mesh                    ? skinOf(mesh->Data(), matrix)
                       : shape == NavForm::Box ? NavShape::Box(matrix)
                                               : NavShape::Cylinder(matrix);
     if (!(placed.bounds.min.Length() < Farthest && placed.bounds.max.Length() < Farthest))
+        return std::nullopt;
+    return NavSource{std::move(placed), walkable ? NavSource::Role::Floor : NavSource::Role::Wall, area};
+}
+
+void NavSurface::OnEnable()
+{
+    std::optional<NavSource> added = placed();
+    if (!added)
         return Log::Error("{}: a navigation surface must have triangles, within {} m of the origin", Path(), Farthest);
-    const NavSource::Role role = walkable ? NavSource::Role::Floor : NavSource::Role::Wall;
-    source = Use<Navigation>().GetMesh().Add({std::move(placed), role, area});
+    source = Use<Navigation>().GetMesh().Add(std::move(*added));
 }
 
 void NavSurface::OnDisable()

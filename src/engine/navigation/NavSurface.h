@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/NavTypes.h"
+#include "engine/navigation/TileBuilder.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -22,6 +23,11 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class Navigation;
+
+    /// What it adds where its object stands now; none for a surface out of bounds.
+    std::optional<NavSource> placed() const;
+
     NavForm shape = NavForm::Box;
     std::shared_ptr<const Mesh> mesh; ///< In place of the shape.
     /// These place the shape or mesh in the object's own space. A cylinder's size is its diameter and height.

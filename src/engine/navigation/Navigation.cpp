@@ -5,7 +5,12 @@
 #include "engine/navigation/Crowd.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/navigation/TiledMesh.h"
 #include "engine/scene/Search.h"
+
+#include <functional>
+#include <set>
 
 namespace engine {
 namespace {
@@ -39,14 +44,93 @@ struct NavigationConfig {
 
 } // namespace
 
+/// What a scene's coming or going changes in the mesh.
+struct Navigation::Plan {
+    Ref<const Scene> scene;
+    bool arriving = true;
+    std::vector<NavSource> added;
+    std::vector<TiledMesh::SourceId> leaving;
+    std::vector<NavTile> tiles;
+    std::size_t tilesDone = 0;
+    /// The frame in which it was last asked for.
+    int asked = 0;
+};
+
 Navigation::Navigation() : mesh(std::make_unique<TiledMesh>()), crowd(std::make_unique<Crowd>())
 {
     areaCosts.fill(1);
     for (const AuthoredCost& authored : Use<Config>().Section<NavigationConfig>("navigation").areaCosts)
         areaCosts[static_cast<std::size_t>(authored.area)] = authored.cost;
+    Use<Scenes>().AddPreparer(*this);
 }
 
-Navigation::~Navigation() = default;
+Navigation::~Navigation()
+{
+    if (Scenes* scenes = FindService<Scenes>())
+        scenes->RemovePreparer(*this);
+}
+
+bool Navigation::Prepare(const Scene& scene, bool arriving, Pace pace)
+{
+    auto plan = std::ranges::find_if(plans, [&](const Plan& p) { return p.scene == &scene && p.arriving == arriving; });
+    // One that was left off, as when the walker turned back, may have seen a different mesh: it begins anew.
+    if (plan != plans.end() && plan->asked < frames - 1)
+        *plan = makePlan(scene, arriving);
+    else if (plan == plans.end())
+        plan = plans.insert(plans.end(), makePlan(scene, arriving));
+    plan->asked = frames;
+    // The same count of tiles in each frame as the mesh builds by itself.
+    for (int budget = pace == Pace::Gentle ? TilesPerFrame : std::numeric_limits<int>::max();
+         budget > 0 && plan->tilesDone < plan->tiles.size(); --budget)
+        mesh->Foresee(plan->tiles[plan->tilesDone++], plan->added, plan->leaving);
+    return plan->tilesDone == plan->tiles.size();
+}
+
+Navigation::Plan Navigation::makePlan(const Scene& scene, bool arriving) const
+{
+    Plan plan{scene, arriving};
+    std::set<NavTile> tiles;
+    // In the order in which the scene's components are enabled as it wakes: down each tree, an object before its
+    // children.
+    std::function<void(const Transform&, bool)> visit = [&](const Transform& node, bool parentActive) {
+        const Object& object = node.GetObject();
+        const bool active = arriving ? parentActive && object.IsActiveSelf() : object.IsActive();
+        for (const std::unique_ptr<Component>& component : object.Components()) {
+            if (const auto* surface = dynamic_cast<const NavSurface*>(component.get())) {
+                if (arriving && active && surface->IsEnabled()) {
+                    if (std::optional<NavSource> source = surface->placed())
+                        plan.added.push_back(std::move(*source));
+                } else if (!arriving && surface->source) {
+                    plan.leaving.push_back(*surface->source);
+                }
+            } else if (const auto* obstacle = dynamic_cast<const NavObstacle*>(component.get())) {
+                if (!arriving && obstacle->source)
+                    plan.leaving.push_back(*obstacle->source);
+            }
+        }
+        for (const Transform* child : node.Children())
+            visit(*child, active);
+    };
+    for (const Transform* root : scene.Roots())
+        visit(*root, true);
+    for (const NavSource& source : plan.added)
+        for (const NavTile tile : TiledMesh::TilesUnder(source))
+            tiles.insert(tile);
+    for (const TiledMesh::SourceId id : plan.leaving)
+        if (const NavSource* source = mesh->Find(id))
+            for (const NavTile tile : TiledMesh::TilesUnder(*source))
+                tiles.insert(tile);
+    plan.tiles.assign(tiles.begin(), tiles.end());
+    return plan;
+}
+
+void Navigation::Moved(const Scene& scene, bool arrived)
+{
+    for (const Plan& plan : plans)
+        if (plan.scene == &scene && plan.arriving == arrived)
+            mesh->TakeForeseen(plan.tiles);
+    std::erase_if(plans, [&](const Plan& plan) { return plan.scene == &scene || !plan.scene; });
+}
 
 std::optional<Vector3> Navigation::Sample(Vector3 point, float maxDistance, NavAreaMask areas)
 {
@@ -89,6 +173,7 @@ bool Navigation::IsBuilding() const
 
 void Navigation::OnNavigation()
 {
+    ++frames;
     posts.clear();
     ForEachLoaded<NavObstacle>([this](NavObstacle& obstacle) {
         if (obstacle.IsActiveAndEnabled())

@@ -2,6 +2,7 @@
 
 #include "engine/core/System.h"
 #include "engine/navigation/NavTypes.h"
+#include "engine/scene/Scenes.h"
 
 #include <memory>
 #include <optional>
@@ -17,8 +18,9 @@ struct NavPost;
 /// The navigation mesh that the enabled NavSurfaces make, and the agents on it. A service.
 ///
 /// Changes join the mesh a few tiles a frame. Whatever asks about a place first has the ground there built, so that
-/// nobody need wait for the mesh.
-class Navigation : public System {
+/// nobody need wait for the mesh. The tiles that a scene changes as it is added, or as it is made ready to go, are
+/// built ahead, a tile a frame at a gentle pace, and join the mesh the moment that the scene comes or goes.
+class Navigation : public System, private ScenePreparer {
 public:
     Navigation();
     ~Navigation() override;
@@ -49,7 +51,12 @@ public:
 private:
     friend class NavAgent;
 
+    struct Plan;
+
     void OnNavigation() override;
+    bool Prepare(const Scene& scene, bool arriving, Pace pace) override;
+    void Moved(const Scene& scene, bool arrived) override;
+    Plan makePlan(const Scene& scene, bool arriving) const;
 
     NavAreaCosts areaCosts;
     int searchStepsPerFrame = 100;
@@ -61,6 +68,8 @@ private:
     std::vector<NavAgent*> walking;
     std::vector<CrowdMember*> members;
     std::vector<NavPost> posts;
+    std::vector<Plan> plans;
+    int frames = 0;
 };
 
 } // namespace engine

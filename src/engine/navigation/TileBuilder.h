@@ -28,6 +28,8 @@ struct NavSource {
     NavShape shape;
     Role role = Role::Floor;
     int area = 0;
+
+    bool operator==(const NavSource&) const = default;
 };
 
 struct NavTile {

@@ -1,5 +1,6 @@
 #include "engine/navigation/TiledMesh.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 
 #include <DetourNode.h>
@@ -62,20 +63,79 @@ TiledMesh::SourceId TiledMesh::Add(NavSource source)
     return lastId;
 }
 
+const NavSource* TiledMesh::Find(SourceId id) const
+{
+    const auto found = sources.find(id);
+    return found == sources.end() ? nullptr : &found->second;
+}
+
 void TiledMesh::Remove(SourceId id)
 {
     if (const auto removed = sources.extract(id))
         markStale(removed.mapped());
 }
 
-void TiledMesh::markStale(const NavSource& source)
+std::vector<NavTile> TiledMesh::TilesUnder(const NavSource& source)
 {
-    std::set<NavTile>& stale = source.role == NavSource::Role::Obstacle ? staleObstacles : staleGround;
+    std::vector<NavTile> tiles;
     const TileRange range(source.shape.bounds);
     for (int x = range.first.x; x <= range.last.x; ++x) {
         for (int z = range.first.z; z <= range.last.z; ++z)
-            stale.insert({x, z});
+            tiles.push_back({x, z});
     }
+    return tiles;
+}
+
+void TiledMesh::markStale(const NavSource& source)
+{
+    std::set<NavTile>& stale = source.role == NavSource::Role::Obstacle ? staleObstacles : staleGround;
+    for (const NavTile tile : TilesUnder(source))
+        stale.insert(tile);
+}
+
+std::vector<const NavSource*> TiledMesh::sourcesOf(NavTile tile) const
+{
+    std::vector<const NavSource*> touching;
+    for (const auto& [id, source] : sources) {
+        if (TileRange(source.shape.bounds).Contains(tile))
+            touching.push_back(&source);
+    }
+    return touching;
+}
+
+void TiledMesh::Foresee(NavTile tile, std::span<const NavSource> added, std::span<const SourceId> leaving)
+{
+    Foreseen& outcome = foreseen[tile];
+    outcome.sources.clear();
+    for (const auto& [id, source] : sources) {
+        if (TileRange(source.shape.bounds).Contains(tile) && !Contains(leaving, id))
+            outcome.sources.push_back(source);
+    }
+    for (const NavSource& source : added) {
+        if (TileRange(source.shape.bounds).Contains(tile))
+            outcome.sources.push_back(source);
+    }
+    std::vector<const NavSource*> touching;
+    for (const NavSource& source : outcome.sources)
+        touching.push_back(&source);
+    outcome.data = BuildNavTile(tile, touching);
+}
+
+void TiledMesh::TakeForeseen(std::span<const NavTile> tiles)
+{
+    for (const NavTile tile : tiles) {
+        const bool isStale = staleGround.contains(tile) || staleObstacles.contains(tile);
+        if (isStale && wasForeseen(tile, sourcesOf(tile)))
+            build(tile);
+        foreseen.erase(tile);
+    }
+}
+
+bool TiledMesh::wasForeseen(NavTile tile, std::span<const NavSource* const> touching) const
+{
+    const auto found = foreseen.find(tile);
+    return found != foreseen.end() &&
+           std::ranges::equal(found->second.sources, touching, {}, {}, [](const NavSource* source) { return *source; });
 }
 
 void TiledMesh::Build(int count)
@@ -100,12 +160,11 @@ void TiledMesh::build(NavTile tile)
     staleObstacles.erase(tile);
     ++version;
 
-    std::vector<const NavSource*> touching;
-    for (const auto& [id, source] : sources) {
-        if (TileRange(source.shape.bounds).Contains(tile))
-            touching.push_back(&source);
-    }
-    Result<NavTileData> data = BuildNavTile(tile, touching);
+    const std::vector<const NavSource*> touching = sourcesOf(tile);
+    const bool isForeseen = wasForeseen(tile, touching);
+    Result<NavTileData> data = isForeseen ? std::move(foreseen.find(tile)->second.data) : BuildNavTile(tile, touching);
+    if (isForeseen)
+        foreseen.erase(tile);
     mesh.removeTile(mesh.getTileRefAt(tile.x, tile.z, 0), nullptr, nullptr);
     if (data && data->bytes) {
         if (dtStatusSucceed(mesh.addTile(data->bytes.get(), data->size, DT_TILE_FREE_DATA, 0, nullptr)))

@@ -40,6 +40,15 @@ public:
 
     SourceId Add(NavSource source);
     void Remove(SourceId id);
+    const NavSource* Find(SourceId id) const;
+
+    /// The tiles whose outcome the source changes when it comes or goes.
+    static std::vector<NavTile> TilesUnder(const NavSource& source);
+    /// Builds a tile as it will be once `added` have joined, after those that are there, and `leaving` have gone. It
+    /// is kept for the tile's next build, which takes it as it is if the tile's sources are then just those.
+    void Foresee(NavTile tile, std::span<const NavSource> added, std::span<const SourceId> leaving);
+    /// Builds at once those of the tiles that are stale and were foreseen as they are now, and forgets the rest.
+    void TakeForeseen(std::span<const NavTile> tiles);
 
     /// Builds up to `count` stale tiles.
     void Build(int count);
@@ -73,6 +82,8 @@ public:
 private:
     void markStale(const NavSource& source);
     void build(NavTile tile);
+    std::vector<const NavSource*> sourcesOf(NavTile tile) const;
+    bool wasForeseen(NavTile tile, std::span<const NavSource* const> touching) const;
 
     dtNavMesh mesh;
     dtNavMeshQuery query;
@@ -81,6 +92,11 @@ private:
     bool rebuildsOnDemand = true;
     std::set<NavTile> staleGround;
     std::set<NavTile> staleObstacles;
+    struct Foreseen {
+        std::vector<NavSource> sources;
+        Result<NavTileData> data = NavTileData{};
+    };
+    std::map<NavTile, Foreseen> foreseen;
     int version = 0;
     Route route;
     std::array<Vector3, Route::MaxPolygons> corners;

@@ -35,7 +35,8 @@ struct Scenes::Job {
     /// steps in a new frame, and leaves the last frame to the waking of the scene.
     bool Build()
     {
-        constexpr std::array Steps{&Job::runScript, &Job::createObjects, &Job::readFields, &Job::dropDescription};
+        constexpr std::array Steps{&Job::runScript, &Job::createObjects, &Job::readFields, &Job::dropDescription,
+                                   &Job::prepareArrival};
         while (stepsDone < Steps.size() && request->status) {
             if (!(this->*Steps[stepsDone])())
                 return false;
@@ -83,6 +84,12 @@ struct Scenes::Job {
     {
         builder.reset();
         return true;
+    }
+
+    /// A scene that replaces the others, or that is wanted at once, wakes as it is.
+    bool prepareArrival()
+    {
+        return mode != LoadMode::Add || pace == Pace::AtOnce || Use<Scenes>().prepare(*scene, true, pace);
     }
 
     std::string name;
@@ -142,6 +149,30 @@ bool Scenes::UnloadNow(std::string_view name)
     return scene != nullptr;
 }
 
+bool Scenes::PrepareUnload(std::string_view name, Pace pace)
+{
+    const Scene* scene = Find(name);
+    return !scene || prepare(*scene, false, pace);
+}
+
+void Scenes::AddPreparer(ScenePreparer& preparer)
+{
+    preparers.push_back(&preparer);
+}
+
+void Scenes::RemovePreparer(ScenePreparer& preparer)
+{
+    std::erase(preparers, &preparer);
+}
+
+bool Scenes::prepare(const Scene& scene, bool arriving, Pace pace)
+{
+    bool done = true;
+    for (ScenePreparer* preparer : std::vector(preparers))
+        done = preparer->Prepare(scene, arriving, pace) && done;
+    return done;
+}
+
 bool Scenes::Exists(std::string_view name) const
 {
     return Use<ContentFiles>().Exists(FileOf(name));
@@ -198,6 +229,8 @@ void Scenes::finish(Job& job)
         if (job.mode == LoadMode::Replace)
             unload({stage.AllScenes().begin() + 1, stage.AllScenes().end()});
         stage.Open(job.scene);
+        for (ScenePreparer* preparer : std::vector(preparers))
+            preparer->Moved(*job.scene, true);
         Loaded.Raise(*job.scene);
     }
     job.request->progress = 1;
@@ -207,6 +240,9 @@ void Scenes::finish(Job& job)
 void Scenes::unload(std::vector<std::shared_ptr<Scene>> leaving)
 {
     Use<Stage>().Close(leaving);
+    for (const std::shared_ptr<Scene>& scene : leaving)
+        for (ScenePreparer* preparer : std::vector(preparers))
+            preparer->Moved(*scene, false);
     for (const std::shared_ptr<Scene>& scene : leaving)
         if (!scene->Name().empty())
             Unloaded.Raise(scene->Name());

@@ -33,6 +33,19 @@ struct SceneRequest {
     Status status;
 };
 
+/// A service that does ahead, a share in each frame, the work that a scene would otherwise cause all in the frame in
+/// which it joins the others or leaves them. Which work is done when depends on counts, never on a clock.
+class ScenePreparer {
+public:
+    virtual ~ScenePreparer() = default;
+
+    /// Asked once a frame while an added scene is built and its objects still sleep, or while a scene that is still
+    /// complete is about to go, until it answers true. The scene may end up staying, or change before it moves.
+    virtual bool Prepare(const Scene& scene, bool arriving, Pace pace) = 0;
+    /// Right after the scene's components have woken, or after its objects have gone; whether or not it was prepared.
+    virtual void Moved(const Scene& scene, bool arrived) = 0;
+};
+
 /// Loads scenes by name, from content/scenes/NAME.lua. Requests are served in their order, at the start of a frame,
 /// and the same work falls into the same frame on any machine. A service.
 ///
@@ -52,6 +65,9 @@ public:
     void Cancel(const SceneRequest& request);
 
     std::shared_ptr<const SceneRequest> Unload(std::string name);
+    /// Readies the scene's going at that pace, a share in each call, and tells when that is done and UnloadNow will
+    /// cost no more than it must. True of a scene that is not loaded.
+    bool PrepareUnload(std::string_view name, Pace pace);
     /// Safe from inside the scene's own callbacks. False when no such scene is loaded.
     bool UnloadNow(std::string_view name);
 
@@ -63,6 +79,10 @@ public:
     Scene* Find(std::string_view name) const;
     /// The oldest loaded scene, which takes new objects. While there is none, a nameless one stands in.
     Scene& Active() const;
+
+    /// Each is asked about every scene that is added or prepared for its going, until it is removed.
+    void AddPreparer(ScenePreparer& preparer);
+    void RemovePreparer(ScenePreparer& preparer);
 
     /// After the scene's components have woken, and before they start.
     Event<Scene&> Loaded;
@@ -78,7 +98,10 @@ private:
     void finish(Job& job);
     void unload(std::vector<std::shared_ptr<Scene>> leaving);
 
+    bool prepare(const Scene& scene, bool arriving, Pace pace);
+
     std::deque<std::unique_ptr<Job>> queue;
+    std::vector<ScenePreparer*> preparers;
 };
 
 } // namespace engine

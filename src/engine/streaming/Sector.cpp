@@ -57,7 +57,9 @@ void StreamingChunk::OnFrame()
         dropScene();
         enter(ChunkState::Unloaded);
     } else if (state != ChunkState::Unloaded && !wanted) {
-        enter(ChunkState::Unloading);
+        // Nobody waits for a chunk to go, so it stays whole while its going is readied at a gentle pace.
+        if (state != ChunkState::Loaded || Use<Scenes>().PrepareUnload(scene, Pace::Gentle))
+            enter(ChunkState::Unloading);
     }
 }
 

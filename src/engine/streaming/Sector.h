@@ -25,8 +25,9 @@ private:
 enum class ChunkState { Unloaded, Loading, Loaded, Unloading };
 
 /// The contents of the Sector on its object: a scene, authored in world space, that is added while anybody holds the
-/// chunk and unloaded when the last lets go or the chunk is destroyed. A scene that fails counts as loaded and empty,
-/// so that nobody waits for it for ever.
+/// chunk and unloaded when the last lets go or the chunk is destroyed. A loaded scene that nobody holds stays a few
+/// frames longer, while Scenes readies its going. A scene that fails counts as loaded and empty, so that nobody waits
+/// for it for ever.
 class StreamingChunk : public Component {
 public:
     static void Describe(Fields<StreamingChunk>& fields);

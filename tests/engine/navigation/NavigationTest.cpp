@@ -185,6 +185,37 @@ TEST_F(NavigationTest, ASceneThatIsAddedJoinsTheMeshOverSeveralFramesAndLeavesWi
     EXPECT_FALSE(agent.IsOnMesh());
 }
 
+TEST_F(NavigationTest, AGentleSceneBringsItsTilesAsItWakesAndAReadiedOneTakesThemAsItGoes)
+{
+    LoadBlocks("block(0, 0, 60, 20, 0)");
+    DefineFile("scenes/Deck.lua",
+               "return Object 'Deck' { NavSurface { center = {10, 0.4, 0}, size = {30, 0.8, 10} } }");
+    RunFor(1);
+    ASSERT_FALSE(navigation.IsBuilding());
+    const auto deckHeight = [&](float x) { return navigation.Sample({x, 1, 0}, 1.5f).value_or(Vector3::One * -1).y; };
+
+    const std::shared_ptr<const SceneRequest> request = Use<Scenes>().Load("Deck", LoadMode::Add, Pace::Gentle);
+    ASSERT_TRUE(RunUntil([&] { return request->done; }));
+    EXPECT_FALSE(navigation.IsBuilding());
+    for (const float x : {-4.0f, 10.0f, 24.0f})
+        EXPECT_NEAR(deckHeight(x), 0.8f, 0.05f) << x;
+
+    int framesReadying = 0;
+    for (; !Use<Scenes>().PrepareUnload("Deck", Pace::Gentle); ++framesReadying)
+        Step();
+    EXPECT_GT(framesReadying, 2) << "a tile a frame";
+    // A change after the readying spoils what was built ahead for the tiles that it touches, and only for those.
+    LoadBlocks("wall(24, 0, 2, 2)");
+    Use<Scenes>().UnloadNow("Deck");
+    EXPECT_TRUE(navigation.IsBuilding());
+    EXPECT_NEAR(deckHeight(-4), 0, 0.05f);
+    EXPECT_NEAR(deckHeight(10), 0, 0.05f);
+    RunFor(1);
+    EXPECT_FALSE(navigation.IsBuilding());
+    EXPECT_FALSE(navigation.Sample({24, 0, 0}, 0.5f));
+    EXPECT_NEAR(deckHeight(20), 0, 0.05f);
+}
+
 TEST_F(NavigationTest, SamplesRaysAndPathsKeepOutOfWallsAndSolidDecks)
 {
     LoadBlocks("block(0, 0, 24, 24, 0), wall(0, 0, 6, 6), block(8, 8, 6, 6, 2.5, { shape = 'Cylinder' })");

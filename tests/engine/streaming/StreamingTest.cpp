@@ -1,3 +1,4 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/streaming/ExpansionFiles.h"
 #include "engine/streaming/Loaders.h"
 #include "support/SceneTest.h"
@@ -6,13 +7,15 @@ using namespace engine;
 
 namespace {
 
-/// Two plots, 20 m wide, around x = 0 and x = 100.
+/// Two plots, 20 m wide, around x = 0 and x = 100. The western one is paved.
 struct Streaming : SceneTest {
     Streaming()
     {
         for (const std::string name : {"West", "East"})
-            DefineFile("scenes/" + name + ".lua", "local o = Object 'In" + name + R"(' {}
-                for i = 1, 2000 do o:add(Object { Spinner { degreesPerSecond = 1 } }) end return o)");
+            DefineFile("scenes/" + name + ".lua",
+                       "local o = Object 'In" + name + "' {" +
+                           (name == "West" ? "NavSurface { size = { 20, 0.2, 20 } }" : "") +
+                           R"(} for i = 1, 2000 do o:add(Object { Spinner { degreesPerSecond = 1 } }) end return o)");
         Load(R"(local function plot(name, x) return Object(name) { position = { x, 0, 0 },
                     Sector { bounds = { size = 20 } }, StreamingChunk { scene = name } } end
                 return { plot("West", 0), plot("East", 100),
@@ -73,6 +76,21 @@ TEST_F(Streaming, AGroupLoadsAndUnloadsAsOneButLeavesWhatOthersHold)
     group.SetEnabled(false);
     RunFor(1);
     EXPECT_TRUE(FindObject("InWest") && !FindObject("InEast"));
+}
+
+TEST_F(Streaming, AChunkThatNobodyWantsStaysWholeUntilItsGoingIsReadiedAndThenLeavesTheMeshAtOnce)
+{
+    StreamingChunk& west = Get<StreamingChunk>("West");
+    WalkTo(0);
+    ASSERT_TRUE(west.IsLoaded() && Use<Navigation>().Sample({0, 0.1f, 0}, 1));
+    Get<Transform>("Walker").SetPosition({55, 0, 0});
+    int framesStayed = 0;
+    for (; west.IsLoaded(); ++framesStayed)
+        Step();
+    EXPECT_GT(framesStayed, 2) << "a tile a frame";
+    ASSERT_TRUE(RunUntil([&] { return west.IsUnloaded(); }));
+    EXPECT_FALSE(Use<Navigation>().IsBuilding());
+    EXPECT_FALSE(Use<Navigation>().Sample({0, 0.1f, 0}, 1));
 }
 
 TEST_F(Streaming, TheLocalContentStandsInForTheExpansionFile)
