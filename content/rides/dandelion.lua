@@ -169,7 +169,7 @@ local function build(ride)
     ride:light("Stalk", { Stalk = { ride.design.bulbs[1] } })
     ride:light("Crown", { Crown = ride.design.bulbs })
     local deck = ride:stage { width = 19, depth = 19, corner = 5.4, height = 0.72, focus = 6 }
-    ride:addSign { at = { -6.6, 4.9, -8.7 }, turn = { 0, 12, 0 }, scale = 0.7, posts = 7 }
+    ride:addSign { at = { -6.6, 5.4, -8.7 }, turn = { 0, 12, 0 }, scale = 0.95, posts = 5.4 / 0.95 }
 
     local basePart = ride:part { name = "Base", at = { 0, deck.height, 0 }, base() }
     local mastPart = ride:part { name = "Mast", parent = basePart, mast() }

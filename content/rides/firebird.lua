@@ -174,7 +174,7 @@ local function machine(ride)
     ride:light("Bird", { Bird = ride.design.bulbs, Wings = ride.design.bulbs })
     for _, name in ipairs { "Legs", "Cross" } do ride:light(name, { [name] = ride.design.bulbs }) end
     local deck = ride:stage { width = 17.4, depth = 19.4, corner = 3, height = 1.2, focus = 7, wallHeight = 5.6,
-        opening = curves.circle(pitRadius, 48) }
+        opening = curves.circle(pitRadius, 48), booth = "front" }
 
     local podium = ride:addPodium { paint = "Frames",
         shapes.fill { outline = curves.star(3.7, 12, 0.55), at = { 0, 0.01, 0 }, turn = flat, paint = "Bird" },

@@ -34,7 +34,7 @@ local function trestle()
         { at = hubAt, turn = { -lean, 0, 0 },
             lathe { sides = 16, paint = "Tower", profile = { { 0, -2.7 }, { 0.9, -2.7 }, { 1.2, -2.4 }, { 1.2, -0.9 },
                 { 1.6, -0.6 }, { 0, -0.6 } } },
-            extrude { outline = curves.star(1.5, 30, 0.92), depth = 0.3, at = { 0, -0.45, 0 }, turn = flat,
+            extrude { outline = curves.star(1.5, 30, 0.92), depth = 0.3, at = { 0, -0.52, 0 }, turn = flat,
                 paint = "iron" },
             ring(3, { radius = 0.6, y = -2.7 }, ornaments.drive(nil, { 180, 0, 0 }, 1)) },
     }

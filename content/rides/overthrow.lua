@@ -160,14 +160,14 @@ local function build(ride)
     ride:light("Tower", { Tower = ride.design.bulbs, Flywheel = ride.design.bulbs })
     for _, name in ipairs { "Arm", "Gondola" } do ride:light(name, { [name] = ride.design.bulbs }) end
     local deck = ride:stage { width = 19, depth = 15, corner = 3, height = 1.2, focus = 8, wallHeight = 5.6,
-        opening = curves.rounded(8.4, 5.6, 0.6) }
+        opening = curves.rounded(8.4, 5.6, 0.6), booth = "front" }
     ride.height = deck.height + hubHeight + armLength + 3
 
     local podiumPart = ride:addPodium { paint = "Frames",
         mirror { at = { 2.7, -0.04, 0 }, turn = flat, bolt(nil, 4) } }
     ride:part { name = "Blast", at = { 0, deck.height + 0.01, 0 }, blast(deck.opening) }
     local frame = ride:part { name = "Trestles", at = { 0, deck.height, 0 }, bothSides(trestle()) }
-    ride:addSign { parent = frame, at = { 0, 4.4, -trestleZ - 0.55 }, scale = 0.9 }
+    ride:addSign { parent = frame, at = { 0, 6.3, -trestleZ - 0.55 }, scale = 0.9 }
     local armPart = ride:part { name = "Arm", parent = frame, at = { 0, hubHeight, 0 }, arm() }
     local gondolaPart = ride:part { name = "Gondola", parent = armPart, at = { 0, -armLength, 0 }, gondola() }
     ride:benches { parent = gondolaPart, count = 3, paint = "Seats", harness = "Harnesses",

@@ -60,7 +60,7 @@ local function snowman()
 end
 
 local function hills()
-    local function rail(angle) return underArm(angle, railRadius) - 0.3 end
+    local function rail(angle) return underArm(angle, railRadius) - 0.33 end
     local function ground() return 0.005 end
     local piste = loft { closed = true, crease = 50, paint = snow,
         rows = { lap(railRadius, hill), lap(7, hill), lap(fenceRadius + 0.1, hill) } }

@@ -163,7 +163,7 @@ local function build(ride)
     ride:light("Tower", { Tower = ride.design.bulbs, Arch = ride.design.bulbs })
     for _, name in ipairs { "Arms", "Gondola" } do ride:light(name, { [name] = ride.design.bulbs }) end
     local deck = ride:stage { width = 19, depth = 17, corner = 2.6, height = 1.2, focus = 7, wallHeight = 5.6,
-        opening = curves.rounded(9.6, 6.4, 0.6) }
+        opening = curves.rounded(9.6, 6.4, 0.6), booth = "front" }
 
     local podiumPart = ride:addPodium { paint = "Frames", list.times(10, function(i)
         return shapes.fill { outline = curves.star(0.55), at = { (i % 5 - 2) * 1.7, 0.01, i > 5 and 2.1 or -2.1 },

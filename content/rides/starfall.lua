@@ -82,6 +82,9 @@ local function arm()
         beam { path = { { 0, 0, 0 }, { 0, 4.4, 0 } }, size = { 1.3, 0.8 }, up = { 0, 0, 1 }, paint = "Arm" },
         box { size = { 0.5, 2, 0.08 }, at = { 0, 2.5, -0.42 }, paint = "Arm stripes" },
         box { size = { 3.8, 1.7, 0.85 }, bevel = 0.2, at = { 0, 4.6, 0 }, paint = "Tower" },
+        { at = { 0, 4.6, -0.44 }, shapes.star { radius = 1.05, tips = 8, waist = 0.6, paint = "Star" },
+            ornaments.medallion { radius = 0.6, picture = "Decoration1", at = { 0, 0, -0.08 } },
+            mirror { shapes.star { radius = 0.55, at = { 1.45, 0, 0 }, paint = "Star" } } },
         lathe { at = { 0, -armLength, -crank }, sides = 16, paint = "Arm",
             profile = { { 0.6, 0.35 }, { 0.95, 0.6 }, { 0.95, 1.35 }, { 0.8, 1.52 }, { 0, 1.52 } } },
         bulbs { light = "Arm", color = 2, at = { 0, 1 - armLength, -crank }, path = curves.level(curves.circle(0.99)),
@@ -169,7 +172,8 @@ local function build(ride)
     local armPart = ride:part { name = "Arm", parent = towerPart, at = { 0, hubHeight, 0 }, arm() }
     local starPart = ride:part { name = "Star", parent = armPart, at = { 0, -armLength, -crank }, star() }
     local rowPart = ride:part { name = "Row", parent = starPart, row() }
-    ride:addSign { parent = armPart, at = { 0, 4.6, -0.58 } }
+    -- On posts beside the entry, where it always reads the right way up.
+    ride:addSign { at = { -6.2, 6.6, -7.4 }, turn = { 0, 16, 0 }, scale = 0.95, posts = 6.6 / 0.95 }
 
     for i = 1, 4 do
         local harness = ride:restraint(rowPart, seats.harness(seatAt(i), "Harnesses"))

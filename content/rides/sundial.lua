@@ -180,7 +180,7 @@ local function build(ride)
     ride:paint("Arm", { Arm = { orange, gold } })
     ride:paint("Disc", { Seats = cream, Harnesses = orange })
     for _, name in ipairs { "Legs", "Dial", "Arm", "Disc" } do ride:light(name, { [name] = ride.design.bulbs }) end
-    local deck = ride:stage { width = 17.4, depth = 19.4, corner = 3, focus = 6.5, wallHeight = 5.8 }
+    local deck = ride:stage { width = 17.4, depth = 19.4, corner = 3, focus = 6.5, wallHeight = 5.8, booth = "front" }
     ride.height = 19
 
     local framePart = ride:part { name = "Frame", at = { 0, deck.height, 0 }, frame(), inlay(),

@@ -11,8 +11,12 @@ local beam, box, bulbs, extrude, lathe = shapes.beam, shapes.box, shapes.bulbs, 
 local mirror, ring, rod = shapes.mirror, shapes.ring, shapes.rod
 
 local purple, plum, gold, lime = "#8a24c9", "#35104f", "#ffc62e", "#6fd41c"
+-- The column, the seesaw and the crown are drawn at 1 : `size` of the machine, whose seats are of real size.
+local size = 1.1
 local hingeHeight, reach, tail, ballRadius = 5.8, 5.15, 3.7, 1.15
-local pairCount, axleRadius, axleHeight = 7, 2.5, 1.42
+local pairCount, crownAxles, axleHeight = 7, 2.5, 1.42
+local axleRadius = crownAxles * size
+local function scaled(point) return vector.scale(point, size) end
 local flat, sideways = { 90, 0, 0 }, { 0, -90, 0 }
 
 -- A circus ring, painted on the deck.
@@ -113,7 +117,7 @@ end
 -- Its origin is the eccentric's pin, `drop` above the axles.
 local function crown(drop)
     local half = 180 / pairCount
-    local fork = axleRadius / vector.cos(half)
+    local fork = crownAxles / vector.cos(half)
     return {
         lathe { sides = 28, paint = "Tower", profile = { { 0, -1.7 }, { 0.6, -1.5 }, { 2.6, -1.5 }, { 2.6, -1.05 },
             { 1.7, -0.5 }, { 0.5, -0.05 }, { 0, -0.05 } } },
@@ -167,27 +171,29 @@ local function build(ride)
     local deck = ride:stage { width = 21.8, depth = 21.8, corner = 6.2, height = 0.72, focus = 5, wallHeight = 6 }
     ride:addSign { at = { 2.2, ride.wall.top + 5.6, deck.depth / 2 }, scale = 1.4,
         posts = (ride.wall.top + 5.6) / 1.4 }
-    ride.height = 14.5
+    ride.height = 14.5 * size
 
-    local base = ride:part { name = "Arena", at = { 0, deck.height, 0 }, turn = { 0, 62, 0 }, arena() }
-    local rotorPart = ride:part { name = "Rotor", parent = base, column() }
-    local boomPart = ride:part { name = "Seesaw", parent = rotorPart, at = { 0, hingeHeight, 0 }, seesaw() }
+    -- A little forward, where only railings stand, since the crown swings out furthest as the seesaw comes down.
+    local base = ride:part { name = "Arena", at = { 0, deck.height, -0.5 }, turn = { 0, 62, 0 }, arena() }
+    local rotorPart = ride:part { name = "Rotor", parent = base, { scale = size, column() } }
+    local boomPart = ride:part { name = "Seesaw", parent = rotorPart, at = { 0, hingeHeight * size, 0 },
+        { scale = size, seesaw() } }
     for _, x in ipairs { -0.95, 0.95 } do
-        ride:ram { base = rotorPart, foot = { x, 0.85, 0.9 }, load = boomPart, head = { x, 0, 1.3 }, length = 3.1,
-            radius = 0.14, paint = "Crown" }
+        ride:ram { base = rotorPart, foot = scaled { x, 0.85, 0.9 }, load = boomPart, head = scaled { x, 0, 1.3 },
+            length = 3.1 * size, radius = 0.14 * size, paint = "Crown" }
     end
     ride:slot { group = "Boom", name = "Mascot", pieces = pieces.toppers "Crown",
-        parent = ride:part { name = "Kingpost", parent = boomPart, at = { 0, 2.65, 0 }, turn = { 0, 90, 0 },
-            scale = 1.4 } }
-    local crank, pin = ride:eccentric { parent = boomPart, at = { 0, -1.05, -reach }, throw = 0.6, paint = "Crown",
-        light = "Boom" }
+        parent = ride:part { name = "Kingpost", parent = boomPart, at = scaled { 0, 2.65, 0 }, turn = { 0, 90, 0 },
+            scale = 1.4 * size } }
+    local crank, pin = ride:eccentric { parent = boomPart, at = scaled { 0, -1.05, -reach }, throw = 0.6 * size,
+        paint = "Crown", light = "Boom" }
     local bearing = ride:part { name = "Crown bearing", parent = boomPart, at = vector.add(crank.position, pin) }
-    local drop = hingeHeight + bearing.position[2] - axleHeight
-    local crownPart = ride:part { name = "Crown", parent = bearing, crown(drop) }
+    local drop = hingeHeight * size + bearing.position[2] - axleHeight
+    local crownPart = ride:part { name = "Crown", parent = bearing, { scale = size, crown(drop / size) } }
     -- The crown has no motor: it is geared to the column, and so turns twice for each round of the seesaw.
     bearing:add(ExzentrerKranzTransform { armRotor = rotorPart, exzentrerMotor = crank, kranzRotator = crownPart,
         exzentrerTargetPosition = ride:part { name = "Pin", parent = crank, at = pin } })
-    ride:obstacle(crownPart, 2.3)
+    ride:obstacle(crownPart, 2.3 * size)
 
     local rotor = ride:motor(rotorPart, { id = "rotor", type = "MAIN_ENGINE", rpm = 9, seconds = 4, creep = 0.05 })
     local eccentric = ride:motor(crank, { id = "eccentric", type = "EXCENTRIC", rpm = 32, seconds = 3 })

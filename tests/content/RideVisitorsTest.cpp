@@ -7,6 +7,7 @@
 #include "ride/parking/ParkingCoordinator.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "ride/security/RideSecurityManager.h"
+#include "robustness/Spell.h"
 #include "support/Fleet.h"
 #include "support/SceneTest.h"
 #include "visitors/queues/VisitorClaims.h"
@@ -158,7 +159,11 @@ TEST_P(EveryRideWithCrowd, CarriesItsRidersThroughItsProgramAndLetsThemOffAtRest
         int framesPerSecond;
         int riders;
     };
-    for (const Run& run : {Run{1, 12, 24}, Run{2, 25, 3}, Run{3, 60, 1}}) {
+    std::vector<Run> runs{{1, 12, 24}, {2, 25, 3}, {3, 60, 1}};
+    // A further seed, for hunting what happens only rarely; it takes the frame rate and crowd of one of the three.
+    if (const int seed = SpellSetting("SHOWMAN_SEED", 0); seed > 3)
+        runs.push_back({static_cast<std::uint64_t>(seed), runs[seed % 3].framesPerSecond, runs[seed % 3].riders});
+    for (const Run& run : runs) {
         SCOPED_TRACE(run.seed);
         Restart(run.seed);
         Open(GetParam());

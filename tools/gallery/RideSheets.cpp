@@ -33,13 +33,16 @@ struct Viewpoint {
 std::vector<Viewpoint> viewpoints()
 {
     const Transform& seat = FindObject("Seat 1")->GetTransform();
-    const Transform& booth = FindObject("operator 1")->GetTransform();
+    // The booth is seen as the operator sees it at first.
+    const Camera& operatorCamera =
+        *FindObjectWithTag("pultcam", Include::Inactive)->FindInChildren<Camera>(Include::Inactive);
+    const Transform& booth = operatorCamera.GetTransform();
     return {
         {{-3, 1.7f, -24}, {0, 7.5f, 0}, 50},
         {{9, 12, -24}, {0, 7, 0}, 55},
         {{-24, 8, 15}, {0, 6, 0}, 50},
         {seat.TransformPoint({2, 1.3f, 3}), seat.TransformPoint({0, 0.4f, 0}), 55},
-        {booth.Position(), booth.TransformPoint({0, 0.1f, 1}), 70},
+        {booth.Position(), booth.TransformPoint({0, 0, 1}), operatorCamera.fieldOfView},
         {seat.TransformPoint({0, 0.7f, 0}), seat.TransformPoint({0, 0.55f, 1}), 80, seat.Up()},
     };
 }

@@ -94,12 +94,15 @@ local function door(floor)
     }
 end
 
--- Its +z looks at the ride. The desk leaves 2 m by 0.7 m for the console.
+-- Its +z looks at the ride. The desk leaves 2 m by 0.7 m for the console. It stands off the front's right corner, or
+-- with `deck.booth` "front" in the middle of the front, square to the ride.
 local function booth(ride, deck)
-    local edge = vector.lerp(deck.plan[2], deck.plan[3], 0.5)
+    local front = deck.booth == "front"
+    local edge = front and { 0, 0, -deck.depth / 2 } or vector.lerp(deck.plan[2], deck.plan[3], 0.5)
     local floor = deck.heightAt(edge) + 0.1
+    local heading = front and 180 or 135
     return ride:part {
-        name = "Booth", at = vector.add(edge, vector.polar(1.35, 135)), turn = { 0, -45, 0 },
+        name = "Booth", at = vector.add(edge, vector.polar(1.35, heading)), turn = { 0, heading - 180, 0 },
         kiosk { width = 3, depth = 2.3, height = 3, plinth = floor, open = 5 },
         door(floor),
         bays.build(bays.closed(bays.plan(3.13, 2.4, 0.42)), 0.75, function()

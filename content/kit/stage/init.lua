@@ -17,6 +17,7 @@ local defaults = { height = 0.9, slope = 0, wallHeight = 5.2, focus = 2.5 }
 --   opening                the radius or the outline of a hole in its middle, for a podium
 --   wallHeight             the picture is four times as wide as high
 --   focus                  the height at which the floodlights aim
+--   booth                  "front" stands it in the middle of the front, where a swing's legs leave the view clear
 function Ride:stage(settings)
     local main, second, accent = table.unpack(self.design.palette)
     local warm, colored = table.unpack(self.design.bulbs)

@@ -24,6 +24,6 @@ return function(ride, floor)
         shapes.fill { outline = outline, at = { 0, 0.03, 0 }, turn = flat } }
     local slab = shapes.extrude { outline = inset(0.995), depth = thickness, at = { 0, -thickness / 2, 0 },
         turn = flat }
-    return ride:part(list.merge(list.join(floor, { slab, warning(inset(0.965)), shapes.footing("podium", slab) }),
+    return ride:part(list.merge(list.join(floor, { slab, warning(inset(0.95)), shapes.footing("podium", slab) }),
         { name = "Podium", at = { 0, height, 0 }, paint = floor.paint }))
 end

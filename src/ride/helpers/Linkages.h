@@ -77,6 +77,10 @@ class MovableHydraulik : public engine::Component {
 public:
     static void Describe(engine::Fields<MovableHydraulik>& fields);
 
+    /// The barrel and the rod, which slide into each other.
+    const engine::Transform* Outer() const { return outer.Get(); }
+    const engine::Transform* Inner() const { return inner.Get(); }
+
 protected:
     void OnFrame() override;
 

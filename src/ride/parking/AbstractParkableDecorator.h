@@ -26,6 +26,8 @@ protected:
     virtual float calculateParkingValue() = 0;
     virtual bool isParked() const = 0;
     virtual void onParkingBegan() {}
+    /// Takes over again, as if parked anew, but without telling the stage that parking began.
+    void resumePark() { isParking = true; }
 
 private:
     engine::Ref<AbstractControlableRideElement> elementToPark;

@@ -61,6 +61,21 @@ bool ReturnMotorToInitialRotationParkableDecorator::isParked() const
     });
 }
 
+float ReturnMotorToInitialRotationParkableDecorator::processValue(float value)
+{
+    // A motor that was told to stand may still give way to its load by a fraction of a degree, and so leave the ride
+    // unparked with nobody to bring it back: a program that waits for parking would wait for ever.
+    if (value != 0)
+        arrived = false;
+    else if (arrived && !IsParking() && !isParked())
+        resumePark();
+    const bool wasParking = IsParking();
+    const float result = AbstractParkableDecorator::processValue(value);
+    if (wasParking && !IsParking())
+        arrived = value == 0;
+    return result;
+}
+
 float ReturnMotorToInitialRotationParkableDecorator::calculateParkingValue()
 {
     if (isParked())

@@ -6,7 +6,8 @@
 namespace VLM::Simulations::KLT::RideControl::ValueProviding::Parking {
 
 /// Turns a motor back to its rotation at start, the short way, and the slower the nearer it gets. An element that is
-/// no motor always counts as parked; a physical motor only once its load stands still too.
+/// no motor always counts as parked; a physical motor only once its load stands still too. Should the load settle out
+/// of place after it has arrived, it takes over again, until the lever is moved.
 class ReturnMotorToInitialRotationParkableDecorator : public AbstractParkableDecorator {
 public:
     static void Describe(engine::Fields<ReturnMotorToInitialRotationParkableDecorator>& fields);
@@ -14,8 +15,10 @@ public:
 
 protected:
     void OnStart() override;
+    float processValue(float value) override;
     float calculateParkingValue() override;
     bool isParked() const override;
+    void onParkingBegan() override { arrived = false; }
 
 private:
     /// The signed turn back to the rotation at start, in degrees.
@@ -33,6 +36,8 @@ private:
 
     engine::Ref<MotorRideElement> castedElementToPark;
     engine::Vector3 initialLocalEulers;
+    /// Since the last parking ended by arriving, nobody has moved the lever.
+    bool arrived = false;
 };
 
 } // namespace VLM::Simulations::KLT::RideControl::ValueProviding::Parking

@@ -93,6 +93,28 @@ TEST_F(ParkingTest, TheOperatorEndsParkingByMovingALever)
     EXPECT_EQ(Get<MotorRideElement>().TargetRelativeValue(), 0.1f);
 }
 
+TEST_F(ParkingTest, AnArmThatGivesWayAfterArrivingIsBroughtBackUnlessTheOperatorHasTakenOver)
+{
+    for (const bool operatorMoves : {false, true}) {
+        Restart();
+        StartArm("fullRotationsPerMinute = 15");
+        PutArm(20);
+        Coordinator().Park();
+        ASSERT_TRUE(RunUntil([&] { return !Coordinator().IsParking(); }, 30));
+        if (operatorMoves) {
+            Lever().SetInputValue(0.1f);
+            Step();
+            Lever().SetInputValue(0);
+            Step();
+        }
+        // As a physical motor's load can, after the motor was told to stand.
+        PutArm(1.2f);
+        RunFor(5);
+        EXPECT_EQ(Coordinator().IsParked(), !operatorMoves) << operatorMoves;
+        EXPECT_THAT(Heard(), ElementsAre("stopped"));
+    }
+}
+
 TEST_F(ParkingTest, ACoordinatorWithoutStagesIsParkedAtOnceAndPresentsAParkControl)
 {
     Start("Object 'Ride' { Ride {}, ParkingCoordinator {} }");
