@@ -115,6 +115,34 @@ TEST_F(PictureTest, CopiesWithTheirOwnColoursShareOneDrawAndMirroredOnesStillSho
     EXPECT_TRUE(IsColor(At({}), Red));
 }
 
+TEST_F(PictureTest, SmallMeshesWithOneMaterialAreOneDrawYetKeepTheirPlacesAndFaces)
+{
+    Show(R"(ground, Object "Sun" { rotation = { 90, 0, 0 }, Light { type = "Sun" } },
+            (function(paint) return {
+                tile("Small", { -5, 1, -5 }, 2, paint),
+                tile("Wide", { 5, 1, 5 }, 3, paint),
+                Object "Mirrored" { position = { 5, 1, -5 }, scale = { -1, 1, 2 },
+                                    MeshRenderer { mesh = Plane { size = 1.5 }, material = paint } } }
+            end)(Material { color = red, smoothness = 0 }))");
+    const auto& small = Get<MeshRenderer>("Small");
+    ASSERT_EQ(Get<MeshRenderer>("Wide").GetMaterial(), small.GetMaterial());
+    ASSERT_NE(Get<MeshRenderer>("Wide").mesh, small.mesh);
+    const int drawCalls = Use<DrawStatistics>().drawCalls;
+    EXPECT_EQ(Use<DrawStatistics>().instances, 4);
+
+    const Color lit = At({-5, 1, -5});
+    EXPECT_GT(lit.r, lit.g + 0.3f);
+    for (const Vector3 point : {Vector3{5.5f, 1, 5.5f}, Vector3{5.5f, 1, -6.2f}})
+        EXPECT_TRUE(IsColor(At(point), lit)) << point.x << " " << point.z;
+    for (const Vector3 beside : {Vector3{-6.5f, 1, -5}, Vector3{7, 1, -5}})
+        EXPECT_FALSE(IsColor(At(beside), lit)) << beside.x;
+
+    Get("Wide").SetActive(false);
+    Get("Mirrored").SetActive(false);
+    Draw();
+    EXPECT_EQ(Use<DrawStatistics>().drawCalls, drawCalls);
+}
+
 TEST_F(PictureTest, AVertexLitSurfaceTakesTheLampsAtItsCorners)
 {
     Show(R"(night, tile("Tile", { 0, 0, 0 }, 16, Material { vertexLit = true }),
