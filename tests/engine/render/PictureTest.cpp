@@ -388,3 +388,24 @@ TEST_F(PictureTest, TheOverlayIsClippedBlendedAndSharpAtAnyResolution)
     EXPECT_TRUE(IsColor(picture.At(30, 9), Red));
     EXPECT_TRUE(IsColor(picture.At(119, 119), Red));
 }
+
+TEST_F(PictureTest, PlainShapesOfTheOverlayJoinTheTexturedOnesInOneDrawAndKeepTheirColours)
+{
+    const auto texture = std::make_shared<Texture>(Image{1, 1, {Pixel::From(Green)}});
+    bool withTexture = false;
+    Use<Overlay>().OnDraw.Subscribe(nullptr, [&](DrawList& list) {
+        list.AddRectangle({0, 0, 40, Side}, Blue);
+        if (withTexture)
+            list.AddRectangle({40, 0, 40, Side}, Color::White, texture.get());
+        list.AddRectangle({80, 0, 40, Side}, Color::White);
+    });
+    Show(R"(tile("Floor", { 0, 0, 0 }, 40, flat(red)))");
+    const int plainDraws = Use<DrawStatistics>().drawCalls;
+    withTexture = true;
+    Draw();
+
+    EXPECT_EQ(Use<DrawStatistics>().drawCalls, plainDraws);
+    EXPECT_TRUE(IsColor(picture.At(20, 60), Blue));
+    EXPECT_TRUE(IsColor(picture.At(60, 60), Green));
+    EXPECT_TRUE(IsColor(picture.At(100, 60), Color::White));
+}
