@@ -129,6 +129,7 @@ void report(benchmark::State& state, const Costs& costs)
     state.counters["day draws"] = costs.day.drawCalls;
     state.counters["night triangles"] = costs.night.triangles;
     state.counters["night draws"] = costs.night.drawCalls;
+    state.counters["shadow triangles"] = std::max(costs.day.shadowTriangles, costs.night.shadowTriangles);
 }
 
 void OrbitView(benchmark::State& state, const std::string& ride)
@@ -153,6 +154,7 @@ void EveryOrbitView(benchmark::State& state)
             for (auto [ours, theirs] : {std::pair{&worst.day, &costs->day}, std::pair{&worst.night, &costs->night}}) {
                 ours->triangles = std::max(ours->triangles, theirs->triangles);
                 ours->drawCalls = std::max(ours->drawCalls, theirs->drawCalls);
+                ours->shadowTriangles = std::max(ours->shadowTriangles, theirs->shadowTriangles);
             }
         }
         report(state, worst);
@@ -198,6 +200,7 @@ void RingRoadViews(benchmark::State& state)
                         return drawn.GetError();
                     cost.triangles = std::max(cost.triangles, drawn->triangles);
                     cost.drawCalls = std::max(cost.drawCalls, drawn->drawCalls);
+                    cost.shadowTriangles = std::max(cost.shadowTriangles, drawn->shadowTriangles);
                 }
             }
             return {};

@@ -233,6 +233,9 @@ void DrawQueue::mergeSmall()
 void DrawQueue::append(const Batch& batch)
 {
     const MeshData& mesh = batch.kind.mesh->Data();
+    // A sub-mesh mostly uses a short run of a large mesh's vertices.
+    const auto corners = std::span(mesh.indices).subspan(batch.kind.firstIndex, batch.kind.indexCount);
+    const auto [lowest, highest] = std::ranges::minmax(corners);
     for (std::uint32_t copy = 0; copy < batch.instanceCount; ++copy) {
         const auto& [rowX, rowY, rowZ] = instances[batch.firstInstance + copy].rows;
         const Vector3 x{rowX.x, rowY.x, rowZ.x}, y{rowX.y, rowY.y, rowZ.y}, z{rowX.z, rowY.z, rowZ.z};
@@ -241,18 +244,17 @@ void DrawQueue::append(const Batch& batch)
         // As the shaders turn them: the cofactors keep normals square to an unevenly scaled surface.
         const Vector3 normalX = Cross(y, z), normalY = Cross(z, x), normalZ = Cross(x, y);
 
-        placed.assign(mesh.positions.size(), Unplaced);
+        placed.assign(highest - lowest + 1, Unplaced);
         const std::size_t firstCorner = geometry.indices.size();
-        for (std::uint32_t corner = 0; corner < batch.kind.indexCount; ++corner) {
-            const std::uint32_t i = mesh.indices[batch.kind.firstIndex + corner];
-            if (placed[i] == Unplaced) {
+        for (const std::uint32_t i : corners) {
+            std::uint32_t& at = placed[i - lowest];
+            if (at == Unplaced) {
                 const Vector3 p = mesh.positions[i], n = mesh.normals[i];
-                placed[i] =
-                    geometry.AddVertex({x * p.x + y * p.y + z * p.z + offset,
-                                        (normalX * n.x + normalY * n.y + normalZ * n.z).Normalized() * handedness,
-                                        mesh.uvs[i], Pixel::From(mesh.colors[i])});
+                at = geometry.AddVertex({x * p.x + y * p.y + z * p.z + offset,
+                                         (normalX * n.x + normalY * n.y + normalZ * n.z).Normalized() * handedness,
+                                         mesh.uvs[i], Pixel::From(mesh.colors[i])});
             }
-            geometry.indices.push_back(placed[i]);
+            geometry.indices.push_back(at);
         }
         // A mirrored copy keeps its front by turning the order of its corners.
         if (handedness < 0) {
