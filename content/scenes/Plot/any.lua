@@ -3,10 +3,12 @@ local plots = require "kit.park.plots"
 local ring = require "kit.park.ring"
 
 local plot = plots.of(...)
-local root = require(plot.decor and "kit.decor" or "kit.rides")
+local root, ride = require(plot.decor and "kit.decor" or "kit.rides")
     .place(plot.file, { position = plot.at, rotation = plot.turn })
 
 if not plot.decor then
+    -- From the road, the rides beside the one in front are seen from afar.
+    require "kit.park.distant" (ride)
     -- It ends short of the road's middle, and so of the areas across the road.
     local front, back = plots.setback + 4.8, 12
     root:add(Object "Action area" { ActiveRideActionArea {},

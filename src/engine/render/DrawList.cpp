@@ -7,12 +7,19 @@ void DrawList::Add(std::span<const DrawVertex> newVertices, std::span<const std:
 {
     if (newIndices.empty() || clip.IsEmpty())
         return;
-    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip)
+    const Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (!last || last->clip != clip || (texture && last->texture && last->texture != texture))
         batches.push_back({texture, clip, static_cast<std::uint32_t>(indices.size()), 0});
-    batches.back().indexCount += static_cast<std::uint32_t>(newIndices.size());
+    Batch& batch = batches.back();
+    batch.texture = texture ? texture : batch.texture;
+    batch.indexCount += static_cast<std::uint32_t>(newIndices.size());
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
+    if (!texture) {
+        for (auto vertex = vertices.begin() + first; vertex != vertices.end(); ++vertex)
+            vertex->uv = Untextured;
+    }
     for (const std::uint32_t index : newIndices)
         indices.push_back(first + index);
 }

@@ -23,7 +23,10 @@ class DrawList {
 public:
     static constexpr Rectangle Unclipped{0, 0, 32768, 32768};
 
-    /// A run of indices with one texture and one clip.
+    /// Where the triangles without a texture sample, which shows their colour alone.
+    static constexpr Vector2 Untextured{-1000, -1000};
+
+    /// A run of indices with one clip. Those of its triangles that have a texture share this one.
     struct Batch {
         const Texture* texture;
         Rectangle clip;
@@ -31,7 +34,8 @@ public:
         std::uint32_t indexCount;
     };
 
-    /// The indices count from the first of `newVertices`. The texture must last until the frame is drawn.
+    /// The indices count from the first of `newVertices`. The texture must last until the frame is drawn. Without one,
+    /// the vertices' uv is Untextured, so that they join the textured triangles before or after them in one draw.
     void Add(std::span<const DrawVertex> newVertices, std::span<const std::uint32_t> newIndices,
              const Texture* texture = nullptr, const Rectangle& clip = Unclipped);
     void AddRectangle(const Rectangle& area, Color color, const Texture* texture = nullptr,

@@ -34,6 +34,18 @@ std::uint64_t hashOf(const DrawQueue::Kind& kind)
     return hash >> 32;
 }
 
+std::uint64_t mix(std::uint64_t hash, std::uint64_t part)
+{
+    return (std::rotl(hash, 23) ^ part) * 0x9E3779B97F4A7C15;
+}
+
+bool operator==(const Tint& a, const Tint& b)
+{
+    return a.color == b.color && a.emission == b.emission;
+}
+
+constexpr std::uint32_t Unplaced = ~0u;
+
 } // namespace
 
 void DrawQueue::Begin(const View& newView, std::span<const Bounds> probeAreas)
@@ -128,6 +140,7 @@ void DrawQueue::Sort()
 {
     gather(opaque);
     gather(blended);
+    mergeSmall();
     std::ranges::sort(opaque.batches, {}, &Batch::depth);
 }
 
@@ -142,7 +155,112 @@ void DrawQueue::gather(Lane& lane)
         if (lane.batches.empty() || lane.batches.back().kind != item.kind)
             lane.batches.push_back({item.kind, static_cast<std::uint32_t>(instances.size()), 0, item.depth});
         ++lane.batches.back().instanceCount;
+        ++lane.batches.back().copies;
         instances.push_back(item.instance);
+    }
+}
+
+bool DrawQueue::canMerge(const Batch& batch) const
+{
+    if (!batch.kind.mesh || batch.kind.indexCount / 3 * batch.instanceCount > MostMergedTriangles)
+        return false;
+    const Tint& first = instances[batch.firstInstance].tint;
+    for (std::uint32_t i = 1; i < batch.instanceCount; ++i) {
+        if (!(instances[batch.firstInstance + i].tint == first))
+            return false;
+    }
+    return true;
+}
+
+bool DrawQueue::mergesWith(const Batch& a, const Batch& b) const
+{
+    return a.kind.material == b.kind.material && a.kind.probe == b.kind.probe &&
+           instances[a.firstInstance].tint == instances[b.firstInstance].tint;
+}
+
+/// Blended surfaces keep their order, so only opaque ones are merged. The vertices are moved on the processor, which
+/// costs less than a draw for a mesh of a few hundred triangles.
+void DrawQueue::mergeSmall()
+{
+    mergeable.clear();
+    for (std::size_t i = 0; i < opaque.batches.size(); ++i) {
+        const Batch& batch = opaque.batches[i];
+        if (!canMerge(batch))
+            continue;
+        const Tint& tint = instances[batch.firstInstance].tint;
+        std::uint64_t key =
+            mix(std::bit_cast<std::uintptr_t>(batch.kind.material), static_cast<std::uint64_t>(batch.kind.probe + 1));
+        for (const float channel : {tint.color.x, tint.color.y, tint.color.z, tint.color.w, tint.emission.x,
+                                    tint.emission.y, tint.emission.z})
+            key = mix(key, std::bit_cast<std::uint32_t>(channel));
+        mergeable.push_back({key, static_cast<std::uint32_t>(i)});
+    }
+    std::ranges::sort(mergeable, [](const Mergeable& a, const Mergeable& b) {
+        return a.key != b.key ? a.key < b.key : a.batch < b.batch;
+    });
+
+    kept.clear();
+    for (auto run = mergeable.begin(); run != mergeable.end();) {
+        const Batch& first = opaque.batches[run->batch];
+        auto end = run + 1;
+        while (end != mergeable.end() && end->key == run->key && mergesWith(first, opaque.batches[end->batch]))
+            ++end;
+        if (end - run >= 2) {
+            Batch merged{{nullptr, first.kind.material, static_cast<std::uint32_t>(geometry.indices.size()), 0,
+                          first.kind.probe},
+                         static_cast<std::uint32_t>(instances.size()),
+                         1,
+                         Infinity,
+                         0};
+            const Tint tint = instances[first.firstInstance].tint;
+            for (auto member = run; member != end; ++member) {
+                Batch& batch = opaque.batches[member->batch];
+                append(batch);
+                merged.depth = std::min(merged.depth, batch.depth);
+                merged.copies += batch.copies;
+                batch.instanceCount = 0;
+            }
+            merged.kind.indexCount = static_cast<std::uint32_t>(geometry.indices.size()) - merged.kind.firstIndex;
+            instances.push_back({rowsOf({}), tint});
+            kept.push_back(merged);
+        }
+        run = end;
+    }
+    std::erase_if(opaque.batches, [](const Batch& batch) { return batch.instanceCount == 0; });
+    opaque.batches.insert(opaque.batches.end(), kept.begin(), kept.end());
+}
+
+void DrawQueue::append(const Batch& batch)
+{
+    const MeshData& mesh = batch.kind.mesh->Data();
+    // A sub-mesh mostly uses a short run of a large mesh's vertices.
+    const auto corners = std::span(mesh.indices).subspan(batch.kind.firstIndex, batch.kind.indexCount);
+    const auto [lowest, highest] = std::ranges::minmax(corners);
+    for (std::uint32_t copy = 0; copy < batch.instanceCount; ++copy) {
+        const auto& [rowX, rowY, rowZ] = instances[batch.firstInstance + copy].rows;
+        const Vector3 x{rowX.x, rowY.x, rowZ.x}, y{rowX.y, rowY.y, rowZ.y}, z{rowX.z, rowY.z, rowZ.z};
+        const Vector3 offset{rowX.w, rowY.w, rowZ.w};
+        const float handedness = Sign(Dot(Cross(x, y), z));
+        // As the shaders turn them: the cofactors keep normals square to an unevenly scaled surface.
+        const Vector3 normalX = Cross(y, z), normalY = Cross(z, x), normalZ = Cross(x, y);
+
+        placed.assign(highest - lowest + 1, Unplaced);
+        const std::size_t firstCorner = geometry.indices.size();
+        for (const std::uint32_t i : corners) {
+            std::uint32_t& at = placed[i - lowest];
+            if (at == Unplaced) {
+                const Vector3 p = mesh.positions[i], n = mesh.normals[i];
+                at = geometry.AddVertex({x * p.x + y * p.y + z * p.z + offset,
+                                         (normalX * n.x + normalY * n.y + normalZ * n.z).Normalized() * handedness,
+                                         mesh.uvs[i], Pixel::From(mesh.colors[i])});
+            }
+            geometry.indices.push_back(at);
+        }
+        // A mirrored copy keeps its front by turning the order of its corners.
+        if (handedness < 0) {
+            for (std::size_t corner = firstCorner; corner + 2 < geometry.indices.size(); corner += 3)
+                std::swap(geometry.indices[corner + 1], geometry.indices[corner + 2]);
+        }
     }
 }
 

@@ -11,8 +11,9 @@ namespace engine {
 
 class Mesh;
 
-/// What one view or one shadow map has to draw, sorted into as few draws as it can be. It keeps its memory from
-/// one use to the next.
+/// What one view or one shadow map has to draw, sorted into as few draws as it can be: copies of one sub-mesh are one
+/// instanced draw, and small opaque meshes that are drawn alike are moved into place and drawn as one. It keeps its
+/// memory from one use to the next.
 class DrawQueue {
 public:
     static constexpr int NoProbe = -1;
@@ -36,7 +37,12 @@ public:
         std::uint32_t firstInstance;
         std::uint32_t instanceCount;
         float depth;
+        /// The copies of sub-meshes that it draws: more than its instances once small meshes are merged.
+        std::uint32_t copies = 0;
     };
+
+    /// A batch of a mesh has its copies merged with others of the same looks when it has at most so many triangles.
+    static constexpr std::uint32_t MostMergedTriangles = 600;
 
     struct Instance {
         std::array<Vector4, 3> rows;
@@ -92,8 +98,18 @@ private:
         std::vector<Batch> batches;
     };
 
+    /// A batch of the opaque lane that may be merged, and a key that brings alike ones together.
+    struct Mergeable {
+        std::uint64_t key;
+        std::uint32_t batch;
+    };
+
     void add(const Kind& kind, const Instance& instance, const Bounds& bounds);
     void gather(Lane& lane);
+    void mergeSmall();
+    bool canMerge(const Batch& batch) const;
+    bool mergesWith(const Batch& a, const Batch& b) const;
+    void append(const Batch& batch);
     int probeAt(Vector3 point) const;
 
     const View* view = nullptr;
@@ -104,6 +120,10 @@ private:
     Lane blended;
     std::vector<Instance> instances;
     std::vector<Bulb> bulbs;
+    std::vector<Mergeable> mergeable;
+    std::vector<Batch> kept;
+    /// For each vertex of the mesh being merged, its index in Geometry, or Unplaced.
+    std::vector<std::uint32_t> placed;
     DynamicGeometry geometry;
 };
 

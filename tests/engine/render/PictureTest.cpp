@@ -115,6 +115,34 @@ TEST_F(PictureTest, CopiesWithTheirOwnColoursShareOneDrawAndMirroredOnesStillSho
     EXPECT_TRUE(IsColor(At({}), Red));
 }
 
+TEST_F(PictureTest, SmallMeshesWithOneMaterialAreOneDrawYetKeepTheirPlacesAndFaces)
+{
+    Show(R"(ground, Object "Sun" { rotation = { 90, 0, 0 }, Light { type = "Sun" } },
+            (function(paint) return {
+                tile("Small", { -5, 1, -5 }, 2, paint),
+                tile("Wide", { 5, 1, 5 }, 3, paint),
+                Object "Mirrored" { position = { 5, 1, -5 }, scale = { -1, 1, 2 },
+                                    MeshRenderer { mesh = Plane { size = 1.5 }, material = paint } } }
+            end)(Material { color = red, smoothness = 0 }))");
+    const auto& small = Get<MeshRenderer>("Small");
+    ASSERT_EQ(Get<MeshRenderer>("Wide").GetMaterial(), small.GetMaterial());
+    ASSERT_NE(Get<MeshRenderer>("Wide").mesh, small.mesh);
+    const int drawCalls = Use<DrawStatistics>().drawCalls;
+    EXPECT_EQ(Use<DrawStatistics>().instances, 4);
+
+    const Color lit = At({-5, 1, -5});
+    EXPECT_GT(lit.r, lit.g + 0.3f);
+    for (const Vector3 point : {Vector3{5.5f, 1, 5.5f}, Vector3{5.5f, 1, -6.2f}})
+        EXPECT_TRUE(IsColor(At(point), lit)) << point.x << " " << point.z;
+    for (const Vector3 beside : {Vector3{-6.5f, 1, -5}, Vector3{7, 1, -5}})
+        EXPECT_FALSE(IsColor(At(beside), lit)) << beside.x;
+
+    Get("Wide").SetActive(false);
+    Get("Mirrored").SetActive(false);
+    Draw();
+    EXPECT_EQ(Use<DrawStatistics>().drawCalls, drawCalls);
+}
+
 TEST_F(PictureTest, AVertexLitSurfaceTakesTheLampsAtItsCorners)
 {
     Show(R"(night, tile("Tile", { 0, 0, 0 }, 16, Material { vertexLit = true }),
@@ -359,4 +387,25 @@ TEST_F(PictureTest, TheOverlayIsClippedBlendedAndSharpAtAnyResolution)
     EXPECT_TRUE(IsColor(picture.At(31, 10), Red));
     EXPECT_TRUE(IsColor(picture.At(30, 9), Red));
     EXPECT_TRUE(IsColor(picture.At(119, 119), Red));
+}
+
+TEST_F(PictureTest, PlainShapesOfTheOverlayJoinTheTexturedOnesInOneDrawAndKeepTheirColours)
+{
+    const auto texture = std::make_shared<Texture>(Image{1, 1, {Pixel::From(Green)}});
+    bool withTexture = false;
+    Use<Overlay>().OnDraw.Subscribe(nullptr, [&](DrawList& list) {
+        list.AddRectangle({0, 0, 40, Side}, Blue);
+        if (withTexture)
+            list.AddRectangle({40, 0, 40, Side}, Color::White, texture.get());
+        list.AddRectangle({80, 0, 40, Side}, Color::White);
+    });
+    Show(R"(tile("Floor", { 0, 0, 0 }, 40, flat(red)))");
+    const int plainDraws = Use<DrawStatistics>().drawCalls;
+    withTexture = true;
+    Draw();
+
+    EXPECT_EQ(Use<DrawStatistics>().drawCalls, plainDraws);
+    EXPECT_TRUE(IsColor(picture.At(20, 60), Blue));
+    EXPECT_TRUE(IsColor(picture.At(60, 60), Green));
+    EXPECT_TRUE(IsColor(picture.At(100, 60), Color::White));
 }

@@ -126,7 +126,7 @@ void Surfaces::drawSurface(const Batch& batch, const Lit& lit, Features features
         bindMap(program, material.GetMap("_FaceTex"), Unit::FaceMap, Uniform::FacePlacement);
 
     device.statistics.triangles += draw(batch);
-    device.statistics.instances += static_cast<int>(batch.instanceCount);
+    device.statistics.instances += static_cast<int>(batch.copies);
 }
 
 void Surfaces::bindMap(const Program& program, const Material::Map& map, Unit unit, Uniform placement)

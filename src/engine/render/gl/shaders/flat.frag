@@ -7,8 +7,9 @@ uniform sampler2D source;
 void main()
 {
 #ifdef MAIN_MAP
-    // The bias keeps shrunken icons crisp.
-    result = tint * texture(source, uv, -0.5);
+    // The bias keeps shrunken icons crisp. Plain shapes among the textured ones lie far outside the texture.
+    vec4 sampled = texture(source, uv, -0.5);
+    result = uv.x < -500.0 ? tint : tint * sampled;
 #else
     result = tint;
 #endif
