@@ -20,8 +20,14 @@ bool IsIncluded(const Object& object, Include include)
 void ComponentIndex::Add(Component& component)
 {
     const std::size_t classIndex = component.GetClass()->Index();
-    if (classIndex >= byClass.size())
+    if (classIndex >= byClass.size()) {
         byClass.resize(classIndex + 1);
+        classSeen.resize(classIndex + 1);
+    }
+    if (!classSeen[classIndex]) {
+        classSeen[classIndex] = true;
+        seenClasses.push_back(classIndex);
+    }
     component.indexSlot = static_cast<std::uint32_t>(byClass[classIndex].size());
     byClass[classIndex].push_back(&component);
 }
@@ -55,15 +61,33 @@ void ComponentIndex::Visit(const Cast& cast, Include include, FunctionRef<void(C
     snapshots.resize(begin);
 }
 
+const std::vector<std::size_t>& ComponentIndex::classesFor(const Cast& cast) const
+{
+    if (cast.index >= byCast.size())
+        byCast.resize(cast.index + 1);
+    Matches& matches = byCast[cast.index];
+    // Whether a class derives from another is the same for all of its components.
+    const auto sort = [&](std::size_t classIndex) {
+        const std::vector<Component*>& instances = byClass[classIndex];
+        if (instances.empty())
+            return false;
+        if (instances.front()->As(cast))
+            matches.classes.push_back(classIndex);
+        return true;
+    };
+    std::erase_if(matches.untried, sort);
+    for (; matches.sorted < seenClasses.size(); ++matches.sorted)
+        if (!sort(seenClasses[matches.sorted]))
+            matches.untried.push_back(seenClasses[matches.sorted]);
+    return matches.classes;
+}
+
 void ComponentIndex::forEachUnordered(const Cast& cast, Include include, FunctionRef<void(Component&)> visit) const
 {
-    for (const std::vector<Component*>& instances : byClass) {
-        if (instances.empty() || !instances.front()->As(cast))
-            continue;
-        for (Component* component : instances)
+    for (const std::size_t classIndex : classesFor(cast))
+        for (Component* component : byClass[classIndex])
             if (IsIncluded(component->GetObject(), include))
                 visit(*component);
-    }
 }
 
 } // namespace engine
