@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -65,7 +66,7 @@ constexpr float WalkingSpeed = 5;
 std::vector<std::string> BenchRides()
 {
     const char* listed = std::getenv("SHOWMAN_BENCH_RIDES");
-    std::istringstream names(listed && *listed ? listed : "tango");
+    std::istringstream names(listed && *listed ? listed : "snowrun");
     std::vector<std::string> rides;
     for (std::string name; std::getline(names, name, ',');)
         rides.push_back(name);
@@ -229,49 +230,72 @@ void RideFrames(benchmark::State& state, const std::string& ride, bool draws)
     WriteFigures({{"ms", Median(frames)}, {"MB", PeakMegabytes()}, {"visitors", Visitors()}});
 }
 
-/// Along the ring road from the gate, through every plot's streaming.
+void StandOnTheRoad(Transform& walker, float metres)
+{
+    walker.SetPosition(Vector3(std::sin(metres / RoadRadius), 0, -std::cos(metres / RoadRadius)) * RoadRadius);
+}
+
+std::unique_ptr<Game> AtTheGate(bool draws)
+{
+    auto game = std::make_unique<Game>("Master", draws);
+    StandOnTheRoad(FindObject("Walker")->GetTransform(), 0);
+    game->Pass(10);
+    return game;
+}
+
+/// Along the ring road from the gate, through the streaming of the plots; one frame in `drawEvery` is drawn and
+/// counts, which keeps the walk at its pace while the driver is slow.
 void WalkFrames(benchmark::State& state, int drawEvery)
 {
-    Game game("Master", true);
+    const std::unique_ptr<Game> game = AtTheGate(true);
     Transform& walker = FindObject("Walker")->GetTransform();
-    const auto standAt = [&](float metres) {
-        walker.SetPosition(Vector3(std::sin(metres / RoadRadius), 0, -std::cos(metres / RoadRadius)) * RoadRadius);
-    };
-    standAt(0);
-    game.Pass(10);
-
     std::vector<double> frames;
     float metres = 0;
     for (auto _ : state) {
-        for (int frame = 1; frame < drawEvery; ++frame, metres += WalkingSpeed * FrameTime) {
-            standAt(metres);
-            game.Step(FrameTime);
+        for (int frame = 1; frame < drawEvery; ++frame) {
+            StandOnTheRoad(walker, metres += WalkingSpeed * FrameTime);
+            game->Step(FrameTime);
         }
-        standAt(metres += WalkingSpeed * FrameTime);
-        frames.push_back(game.Frame());
+        StandOnTheRoad(walker, metres += WalkingSpeed * FrameTime);
+        frames.push_back(game->Frame());
     }
     WriteFigures({{"ms", Median(frames)}, {"MB", PeakMegabytes()}, {"visitors", Visitors()}, {"metres", metres}});
 }
 
-/// The ride runs its program again and again; the heap is compared after the first stretch and at the end.
-void LongPlay(benchmark::State& state, const std::string& ride)
+/// Each iteration is a round of three minutes: the ride's program from its start, and the change of guests after it.
+/// The heap is compared after the first round and at the end.
+void RoundsOfARide(benchmark::State& state, const std::string& ride)
 {
     const std::unique_ptr<Game> game = RideInFullSwing(ride, false);
-    const auto play = [&](float seconds) {
-        for (float time = 0; time < seconds; time += LongFrame) {
-            if (AbstractRideAutomatic* program = OperatedProgram(); program && !program->IsAutomaticActive())
-                program->StartAutomatic();
-            game->Step(LongFrame);
+    const auto round = [&] {
+        OperatedProgram()->StartAutomatic();
+        game->Pass(180);
+    };
+    round();
+    const double before = HeapMegabytes();
+    for (auto _ : state)
+        round();
+    WriteFigures({{"heapBefore", before}, {"heapAfter", HeapMegabytes()}, {"minutes", 3 * (state.iterations() + 1)}});
+}
+
+/// Each iteration is a lap of the ring road, undrawn; the heap is compared after the first lap and at the end.
+void LapsOfTheFairground(benchmark::State& state)
+{
+    const std::unique_ptr<Game> game = AtTheGate(false);
+    Transform& walker = FindObject("Walker")->GetTransform();
+    const auto lap = [&] {
+        for (float metres = 0; metres < 2 * Pi * RoadRadius; metres += WalkingSpeed * FrameTime) {
+            StandOnTheRoad(walker, metres);
+            game->Step(FrameTime);
         }
     };
-    play(120);
+    lap();
     const double before = HeapMegabytes();
-    double minutes = 0;
-    for (auto _ : state) {
-        play(60);
-        ++minutes;
-    }
-    WriteFigures({{"MB before", before}, {"MB after", HeapMegabytes()}, {"minutes", minutes + 2}});
+    for (auto _ : state)
+        lap();
+    WriteFigures({{"heapBefore", before},
+                  {"heapAfter", HeapMegabytes()},
+                  {"minutes", (state.iterations() + 1) * 2 * Pi * RoadRadius / WalkingSpeed / 60}});
 }
 
 const bool ChildRegistered = [] {
@@ -280,18 +304,23 @@ const bool ChildRegistered = [] {
     for (const std::string& ride : BenchRides()) {
         benchmark::RegisterBenchmark(("Child/Ride/Drawn/" + ride).c_str(), RideFrames, ride, true)->Iterations(300);
         benchmark::RegisterBenchmark(("Child/Ride/Undrawn/" + ride).c_str(), RideFrames, ride, false)->Iterations(1200);
-        benchmark::RegisterBenchmark(("Child/LongPlay/" + ride).c_str(), LongPlay, ride)->Iterations(18);
+        benchmark::RegisterBenchmark(("Child/Rounds/" + ride).c_str(), RoundsOfARide, ride)->Iterations(6);
     }
     benchmark::RegisterBenchmark("Child/Walk", WalkFrames, 8)->Iterations(400);
+    benchmark::RegisterBenchmark("Child/Laps", LapsOfTheFairground)->Iterations(2);
     return true;
 }();
 
 // In the parent.
 
-/// Runs one child benchmark in a fresh process, with the extra environment, and gives what it measured.
-Figures RunChild(const std::string& name, bool noopDriver)
+/// Runs one child benchmark in a fresh process, with the extra environment. Without figures, the result is what the
+/// child said last.
+std::pair<Figures, std::string> RunChild(const std::string& name, bool noopDriver)
 {
-    const std::string file = fmt::format("/tmp/showman-gamebench-{}.txt", getpid());
+    const std::string base =
+        fmt::format("{}/showman-gamebench-{}", std::filesystem::temp_directory_path().string(), getpid());
+    const std::string file = base + ".txt";
+    const std::string log = base + ".log";
     std::remove(file.c_str());
     std::vector<std::string> variables{std::string(FiguresVariable) + "=" + file};
     if (noopDriver)
@@ -311,6 +340,7 @@ Figures RunChild(const std::string& name, bool noopDriver)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
     const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -323,18 +353,25 @@ Figures RunChild(const std::string& name, bool noopDriver)
     std::string figure;
     for (double value = 0; results >> figure >> value;)
         figures[figure] = value;
+    std::string said = failed != 0 ? "it could not start" : fmt::format("it ended with status {}", status);
+    std::ifstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            said = fmt::format("{} (status {})", line, status);
     std::remove(file.c_str());
-    return figures;
+    std::remove(log.c_str());
+    return {figures, said};
 }
 
 /// Skips the benchmark when the child has not finished, and gives its figures otherwise.
 std::optional<Figures> Measure(benchmark::State& state, const std::string& child, bool noopDriver = false)
 {
-    Figures figures;
+    std::pair<Figures, std::string> result;
     for (auto _ : state)
-        figures = RunChild(child, noopDriver);
+        result = RunChild(child, noopDriver);
+    auto& [figures, said] = result;
     if (figures.empty()) {
-        state.SkipWithError(("the measuring process of " + child + " failed").c_str());
+        state.SkipWithError(fmt::format("the measuring process of {} failed: {}", child, said).c_str());
         return std::nullopt;
     }
     for (const char* counter : {"visitors", "metres"})
@@ -361,13 +398,25 @@ void RideSimulated(benchmark::State& state, const std::string& ride)
         Report(state, {{"ms a frame undrawn", (*simulated)["ms"], 2}});
 }
 
+/// Our heap, without the driver's, since that grows its pools in large steps of its own.
+void ReportGrowth(benchmark::State& state, const std::string& child)
+{
+    if (auto heap = Measure(state, child)) {
+        state.counters["minutes"] = (*heap)["minutes"];
+        state.counters["MB"] = (*heap)["heapBefore"];
+        Report(state, {{"% more memory after the first stretch",
+                        100 * ((*heap)["heapAfter"] / (*heap)["heapBefore"] - 1), 1}});
+    }
+}
+
 void RideOverLongPlay(benchmark::State& state, const std::string& ride)
 {
-    if (auto heap = Measure(state, "Child/LongPlay/" + ride)) {
-        state.counters["minutes"] = (*heap)["minutes"];
-        state.counters["MB"] = (*heap)["MB before"];
-        Report(state, {{"% more memory", 100 * ((*heap)["MB after"] / (*heap)["MB before"] - 1), 1}});
-    }
+    ReportGrowth(state, "Child/Rounds/" + ride);
+}
+
+void FairgroundOverLongPlay(benchmark::State& state)
+{
+    ReportGrowth(state, "Child/Laps");
 }
 
 void WalkAtNight(benchmark::State& state)
@@ -375,14 +424,12 @@ void WalkAtNight(benchmark::State& state)
     if (auto drawn = Measure(state, "Child/Walk"))
         Report(state, {{"ms a drawn frame", (*drawn)["ms"], 1000 / 30.0}, {"MB at the peak", (*drawn)["MB"], 800}});
 }
-BENCHMARK(WalkAtNight)->Iterations(1)->Unit(benchmark::kSecond);
 
 void WalkAtNightOurShare(benchmark::State& state)
 {
     if (auto ours = Measure(state, "Child/Walk", true))
         Report(state, {{"ms a frame with a driver that draws nothing", (*ours)["ms"], 4}});
 }
-BENCHMARK(WalkAtNightOurShare)->Iterations(1)->Unit(benchmark::kSecond);
 
 const bool Registered = [] {
     if (std::getenv(FiguresVariable))
@@ -401,6 +448,11 @@ const bool Registered = [] {
             ->Iterations(1)
             ->Unit(benchmark::kSecond);
     }
+    benchmark::RegisterBenchmark("WalkAtNight", WalkAtNight)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("WalkAtNightOurShare", WalkAtNightOurShare)->Iterations(1)->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("FairgroundOverLongPlay", FairgroundOverLongPlay)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     return true;
 }();
 
