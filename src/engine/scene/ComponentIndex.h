@@ -26,6 +26,8 @@ private:
 
     void forEachUnordered(const Cast& cast, Include include, FunctionRef<void(Component&)> visit) const;
     const std::vector<std::size_t>& classesFor(const Cast& cast) const;
+    void markUnordered(std::size_t classIndex);
+    void putInOrder(std::size_t classIndex);
 
     std::vector<std::vector<Component*>> byClass;
     /// Every class that has had a component, in the order of their first. A class keeps its answer to a cast, so a
@@ -33,8 +35,11 @@ private:
     std::vector<std::size_t> seenClasses;
     std::vector<bool> classSeen;
     mutable std::vector<Matches> byCast;
+    /// Classes whose components are no longer oldest first, since one was removed from amid them.
+    std::vector<bool> unordered;
     /// A stack of snapshots, since one visit may start another.
     std::vector<Component*> snapshots;
+    std::vector<Component*> mergeBuffer;
 };
 
 } // namespace engine

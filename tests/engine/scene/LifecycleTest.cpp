@@ -208,6 +208,25 @@ TEST_F(Lifecycle, SearchesByInterfaceFollowTheClassesThatComeAndGo)
     EXPECT_EQ(FindAllLoaded<Component>().size(), 3u);
 }
 
+TEST_F(Lifecycle, AVisitAcrossClassesGoesOldestFirstAfterRemovalsFromTheMiddle)
+{
+    for (int i = 0; i < 6; ++i) {
+        Object& object = CreateObject(std::to_string(i));
+        if (i % 2 == 0)
+            object.Add<Bell>();
+        else
+            object.Add<Horn>();
+    }
+    Destroy(FindObject("0"));
+    Destroy(FindObject("3"));
+    Step();
+    CreateObject("6").Add<Horn>();
+
+    std::string order;
+    ForEachLoaded<Sound>([&](Sound& sound) { order += dynamic_cast<Component&>(sound).Name(); });
+    EXPECT_EQ(order, "12456");
+}
+
 TEST_F(Lifecycle, ReparentingKeepsTheChosenPoseEvenUnderAZeroScale)
 {
     Load(R"(return { Object "Arm" { position = {0, 5, 0}, rotation = {0, 90, 0}, scale = 2 },
