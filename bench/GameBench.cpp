@@ -29,6 +29,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -132,15 +133,21 @@ public:
     /// Milliseconds of one frame at 60 a second, its picture included.
     double Frame()
     {
-        return 1000 * SecondsOf([&] {
-                   Step(FrameTime);
-                   if (draws) {
-                       Use<Graphics>().Draw();
-                       // The driver draws behind the calls; a window would wait for it at the swap.
-                       glFinish();
-                   }
-               });
+        const double cpuBefore = CpuSeconds();
+        const double seconds = SecondsOf([&] {
+            Step(FrameTime);
+            if (draws) {
+                Use<Graphics>().Draw();
+                // The driver draws behind the calls; a window would wait for it at the swap.
+                glFinish();
+            }
+        });
+        cpuSecondsInFrames += CpuSeconds() - cpuBefore;
+        return 1000 * seconds;
     }
+
+    /// What the frames have taken of the processor, in all of the process's threads; the driver draws in several.
+    double CpuSecondsInFrames() const { return cpuSecondsInFrames; }
 
     /// Game time in long undrawn frames.
     void Pass(float seconds)
@@ -157,7 +164,16 @@ public:
     }
 
 private:
+    static double CpuSeconds()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + 1e-6 * time.tv_usec; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+
     bool draws;
+    double cpuSecondsInFrames = 0;
     const LogSink quiet{[](LogLevel, std::string_view) {}};
     std::unique_ptr<Application> application;
 };
@@ -227,7 +243,10 @@ void RideFrames(benchmark::State& state, const std::string& ride, bool draws)
     std::vector<double> frames;
     for (auto _ : state)
         frames.push_back(game->Frame());
-    WriteFigures({{"ms", Median(frames)}, {"MB", PeakMegabytes()}, {"visitors", Visitors()}});
+    WriteFigures({{"ms", Median(frames)},
+                  {"cpu", 1000 * game->CpuSecondsInFrames() / frames.size()},
+                  {"MB", PeakMegabytes()},
+                  {"visitors", Visitors()}});
 }
 
 void StandOnTheRoad(Transform& walker, float metres)
@@ -259,7 +278,11 @@ void WalkFrames(benchmark::State& state, int drawEvery)
         StandOnTheRoad(walker, metres += WalkingSpeed * FrameTime);
         frames.push_back(game->Frame());
     }
-    WriteFigures({{"ms", Median(frames)}, {"MB", PeakMegabytes()}, {"visitors", Visitors()}, {"metres", metres}});
+    WriteFigures({{"ms", Median(frames)},
+                  {"cpu", 1000 * game->CpuSecondsInFrames() / frames.size()},
+                  {"MB", PeakMegabytes()},
+                  {"visitors", Visitors()},
+                  {"metres", metres}});
 }
 
 /// Each iteration is a round of three minutes: the ride's program from its start, and the change of guests after it.
@@ -374,6 +397,8 @@ std::optional<Figures> Measure(benchmark::State& state, const std::string& child
         state.SkipWithError(fmt::format("the measuring process of {} failed: {}", child, said).c_str());
         return std::nullopt;
     }
+    if (figures.contains("cpu"))
+        state.counters["CPU ms a frame"] = figures["cpu"];
     for (const char* counter : {"visitors", "metres"})
         if (figures.contains(counter))
             state.counters[counter] = figures[counter];
