@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/behaviour/BehaviourRunner.h"
+#include "engine/scene/Scenes.h"
 #include "support/SceneTest.h"
 #include "visitors/queues/AgentQueue.h"
 #include "visitors/seats/CharacterAnimationInformation.h"
@@ -184,3 +185,19 @@ TEST_F(TasksTest, AShopWithoutVendorsOrProductsSaysSoAndSellsNothing)
 }
 
 } // namespace
+
+// A copy holds on to the templates of the scene that its template came from. So a product that a visitor carries away
+// from a stall must come from a template that all scenes share, or it keeps everything that the stall's scene made.
+TEST_F(TasksTest, EveryLoadOfAStallSellsFromTheSameTemplates)
+{
+    constexpr const char* Stall = R"(return (require "kit.people.crowd").stall { sells = { "Popcorn", "Cola" } })";
+    Load(Stall);
+    const Refs<ProductDefinition> first = Get<ShopProductDefinitions>().PossibleProducts();
+    Use<Scenes>().UnloadNow("Test1");
+    Step();
+    Load(Stall);
+    const Refs<ProductDefinition>& second = Get<ShopProductDefinitions>().PossibleProducts();
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0], first[0].Get());
+    EXPECT_EQ(second[1], first[1].Get());
+}

@@ -52,7 +52,7 @@ function crowd.counter(shop)
         shop.poi, stand, head, tail, AgentQueue { queueCornerPoints = { head, tail }, updateInterval = 1 },
         ShopVendorManager { possibleVendors = shop.vendors, vendorPosition = stand },
         ShopProductDefinitions { products = list.map(shop.sells, function(name)
-            return products[name] or error("no product is called " .. name)
+            return products.templates[name] or error("no product is called " .. name)
         end) },
     })
 end

@@ -1,4 +1,4 @@
--- What the stalls sell, as templates by name. A product's origin lies in the fist that holds it.
+-- What the stalls sell: `design(name)` makes a product, with its origin in the fist that holds it.
 local list = require "kit.list"
 local wardrobe = require "kit.people.wardrobe"
 
@@ -42,19 +42,28 @@ local designs = {
     Chip = { "Flat", { Box { size = { 0.07, 0.09, 0.01 }, position = { 0, 0.06, 0.02 }, color = "#ffd23c" } } },
 }
 
-local products = {}
-for name, design in pairs(designs) do
-    local holdType, shapes, colors = table.unpack(design)
+local function design(name)
+    local holdType, shapes, colors = table.unpack(designs[name] or error("no product is called " .. name))
     local renderer = JointedRenderer { surface = wardrobe.surface, castShadows = false,
         parts = { { mesh = Mesh(list.merge(shapes)), slot = 0 } }, bounds = { center = { 0, 0.6, 0 }, size = 1.6 } }
-    products[name] = Template(Object(name) { renderer, ProductDefinition { type = holdType },
+    local product = Object(name) { renderer, ProductDefinition { type = holdType },
         colors and ChooseRandomMaterialForRenderer { materialsToChooseFrom = colors,
             renderersToChooseFor = { renderer } },
-    })
+    }
+    if name == "Chip" then
+        -- Chip collectors notice it by this.
+        product.layer = "Chips"
+        product:add(SphereCollider { radius = 0.05, isTrigger = true })
+    end
+    return product
 end
 
--- Chip collectors notice it by this.
-products.Chip.source.layer = "Chips"
-products.Chip.source:add(SphereCollider { radius = 0.05, isTrigger = true })
+-- The templates, by name. Each is a file of its own, which is read once and then shared by every scene. A template
+-- written here would be made anew in each scene that sells it, and the copies in the visitors' hands would keep all
+-- the templates of every plot that they were bought in for as long as they are held.
+local products = {}
+for name in pairs(designs) do
+    products[name] = Template("kit/people/product/" .. name)
+end
 
-return products
+return { design = design, templates = products }

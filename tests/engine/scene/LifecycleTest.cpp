@@ -42,8 +42,17 @@ struct Stepper : Component {
     float simulated = 0;
 };
 
+struct Sound {
+    virtual ~Sound() = default;
+};
+struct Chime {
+    virtual ~Chime() = default;
+};
+struct Bell : Component, Sound, Chime {};
+struct Horn : Component, Sound {};
+
 struct Lifecycle : SceneTest {
-    Lifecycle() { Register<Witness, Stepper>(); }
+    Lifecycle() { Register<Witness, Stepper, Bell, Horn>(); }
 
     static std::string Heard() { return std::exchange(Use<Diary>().text, {}); }
     static void On(std::string entry, std::function<void()> reaction) { Use<Diary>().reactions[entry] = reaction; }
@@ -175,6 +184,47 @@ TEST_F(Lifecycle, SearchesGoDepthFirstAndSkipWhatIsSwitchedOff)
     EXPECT_EQ(FindLoaded<Stepper>()->Name(), "C");
     EXPECT_EQ(FindObjectWithTag("pult"), FindObject("B/C"));
     EXPECT_EQ(FindObject("Deep"), nullptr);
+}
+
+// A search remembers which classes answer to it, and must still see classes that come, go and come back after it.
+TEST_F(Lifecycle, SearchesByInterfaceFollowTheClassesThatComeAndGo)
+{
+    CreateObject("Stepper").Add<Stepper>();
+    EXPECT_TRUE(FindAllLoaded<Sound>().empty());
+
+    Object& first = CreateObject("Bell");
+    first.Add<Bell>();
+    Horn& horn = CreateObject("Horn").Add<Horn>();
+    EXPECT_EQ(FindAllLoaded<Sound>().size(), 2u);
+
+    Destroy(first);
+    Step();
+    EXPECT_EQ(FindLoaded<Sound>(), static_cast<Sound*>(&horn));
+    // The first search for chimes comes while no bell is there to ask.
+    EXPECT_EQ(FindLoaded<Chime>(), nullptr);
+    Bell& second = CreateObject("Second").Add<Bell>();
+    EXPECT_EQ(FindLoaded<Chime>(), static_cast<Chime*>(&second));
+    EXPECT_EQ(FindAllLoaded<Sound>().size(), 2u);
+    EXPECT_EQ(FindAllLoaded<Component>().size(), 3u);
+}
+
+TEST_F(Lifecycle, AVisitAcrossClassesGoesOldestFirstAfterRemovalsFromTheMiddle)
+{
+    for (int i = 0; i < 6; ++i) {
+        Object& object = CreateObject(std::to_string(i));
+        if (i % 2 == 0)
+            object.Add<Bell>();
+        else
+            object.Add<Horn>();
+    }
+    Destroy(FindObject("0"));
+    Destroy(FindObject("3"));
+    Step();
+    CreateObject("6").Add<Horn>();
+
+    std::string order;
+    ForEachLoaded<Sound>([&](Sound& sound) { order += dynamic_cast<Component&>(sound).Name(); });
+    EXPECT_EQ(order, "12456");
 }
 
 TEST_F(Lifecycle, ReparentingKeepsTheChosenPoseEvenUnderAZeroScale)
