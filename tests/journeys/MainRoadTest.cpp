@@ -104,6 +104,24 @@ TEST(MainRoadTest, AVrRideRunsItsProgramGoesRoundItsViewpointsAndLeadsBack)
     EXPECT_TRUE(game.CanReach("Fairground"));
 }
 
+// Behind the menu the camera either drifts slowly or cuts to the next shot. Swinging across the square in between, it
+// flies through the lamps, bunting and strings of bulbs that stand around the ride.
+TEST(MainRoadTest, TheMenuCameraDriftsOrCutsAndNeverSweepsAcrossTheSquare)
+{
+    GameDriver game({.scene = "NewMobileMenu"});
+    constexpr float Stride = 0.05f; // metres in one frame; a drift covers about one centimetre
+    Vector3 last = Camera::Main()->GetTransform().Position();
+    int fastFrames = 0;
+    // From the first shot past the cut to the second, which comes after 14 s.
+    for (int frame = 0; frame < 16 * 60; ++frame) {
+        game.Step();
+        const Vector3 now = Camera::Main()->GetTransform().Position();
+        fastFrames = (now - last).Length() > Stride ? fastFrames + 1 : 0;
+        ASSERT_LT(fastFrames, 2) << "the camera sweeps at frame " << frame;
+        last = now;
+    }
+}
+
 TEST(MainRoadTest, EveryCardHasItsPictures)
 {
     GameDriver game({.scene = "NewMobileMenu"});

@@ -26,7 +26,8 @@ local ride = rides.place("dandelion", { fittings = { withoutLasers, fitting "ide
     fitting "lamps", fitting "effects", fitting "lettering", fitting "customization", keepRunning, lightUp } })
 
 -- Each move goes from one { bearing, distance, height, pitch } to another. The camera looks past the ride's left,
--- which leaves room for the buttons.
+-- which leaves room for the buttons. It cuts from one move to the next: gliding over in between, it would fly through
+-- the lamps, bunting and strings of bulbs around the square.
 local moves = {
     { { 8, 31, 3, -5 }, { -14, 29, 4, -3 } },
     { { -30, 31, 9, 7 }, { -8, 32, 6, 1 } },
@@ -42,7 +43,7 @@ for i, move in ipairs(moves) do
         Camera = { position = keys(function(pose) return { 0, pose[3], -pose[2] } end),
             rotation = keys(function(pose) return { pose[4], -10, 0 } end) },
     } }
-    graph.transitions[i] = { to = "Move " .. i, when = { camera = i - 1 }, duration = 0.3 }
+    graph.transitions[i] = { to = "Move " .. i, when = { camera = i - 1 }, duration = 0 }
 end
 
 return {
