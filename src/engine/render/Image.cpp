@@ -3,7 +3,6 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -22,10 +21,14 @@ Result<Image> Image::Read(const std::filesystem::path& file)
     if (!bytes)
         return Fail("cannot read the picture {}: {}", file.string(), stbi_failure_reason());
 
-    Image image = Filled(width, height, Color::Clear);
-    const std::size_t rowSize = static_cast<std::size_t>(width) * sizeof(Pixel);
-    for (int row = 0; row < height; ++row)
-        std::memcpy(&image.At(0, height - 1 - row), bytes.get() + static_cast<std::size_t>(row) * rowSize, rowSize);
+    // The file's rows run from the top. Memory from malloc may be read as pixels without copying it into them.
+    const auto* const filePixels = reinterpret_cast<const Pixel*>(bytes.get());
+    Image image{width, height, {}};
+    image.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = height - 1; row >= 0; --row) {
+        const Pixel* const start = filePixels + static_cast<std::ptrdiff_t>(row) * width;
+        image.pixels.insert(image.pixels.end(), start, start + width);
+    }
     return image;
 }
 

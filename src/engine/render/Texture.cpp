@@ -3,12 +3,17 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Services.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 /// The black that a file has in its clear pixels would be filtered into the edges of an icon.
 void colorClearPixels(Image& image)
 {
+    // Most pictures have no clear pixel at all, and a search for one is far cheaper than the sum.
+    if (std::ranges::none_of(image.pixels, [](const Pixel pixel) { return pixel.a == 0; }))
+        return;
     Color sum = Color::Clear;
     for (const Pixel pixel : image.pixels)
         sum = sum + pixel.ToColor().WithAlpha(1) * pixel.ToColor().a;
