@@ -32,6 +32,15 @@ Result<Image> Image::Read(const std::filesystem::path& file)
     return image;
 }
 
+Result<std::pair<int, int>> Image::ReadSize(const std::filesystem::path& file)
+{
+    std::pair<int, int> size;
+    int channels = 0;
+    if (!stbi_info(file.c_str(), &size.first, &size.second, &channels))
+        return Fail("cannot read the picture {}: {}", file.string(), stbi_failure_reason());
+    return size;
+}
+
 Image Image::Halved() const
 {
     const int newWidth = std::max(width / 2, 1);

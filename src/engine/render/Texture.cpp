@@ -1,9 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include "engine/content/ContentFiles.h"
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -50,6 +52,7 @@ Texture::Texture(Image image) : wrap(TextureWrap::Clamp), mipmaps(false)
 
 void Texture::SetImage(Image newImage)
 {
+    unread.clear();
     Assert(std::ssize(newImage.pixels) == newImage.width * newImage.height, "an image's pixels must fill it");
     image = newImage.pixels.empty() ? Image::Filled(1, 1, Color::White) : std::move(newImage);
     ++revision;
@@ -70,12 +73,27 @@ Status Texture::Prepare()
     const Result<std::filesystem::path> path = files.Locate(file + (files.Exists(file + ".jpg") ? ".jpg" : ".png"));
     if (!path)
         return path.GetError();
-    Result<Image> read = Image::Read(*path);
-    if (!read)
-        return read.GetError();
-    colorClearPixels(*read);
-    SetImage(std::move(*read));
+    const Result<std::pair<int, int>> size = Image::ReadSize(*path);
+    if (!size)
+        return size.GetError();
+    image = Image{size->first, size->second, {}};
+    unread = *path;
+    ++revision;
     return {};
+}
+
+void Texture::ReadPixels() const
+{
+    if (unread.empty())
+        return;
+    Result<Image> read = Image::Read(std::exchange(unread, {}));
+    if (!read) {
+        Log::Error("{}", read.Message());
+        image = Image::Filled(image.width, image.height, Color::White);
+        return;
+    }
+    colorClearPixels(*read);
+    image = std::move(*read);
 }
 
 } // namespace engine

@@ -1,4 +1,6 @@
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "support/SceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +57,21 @@ TEST(Image, HalvingAveragesEachTwoByTwoInItsOwnRowsAndDropsAnOddEdge)
         for (const Pixel pixel : half.pixels)
             EXPECT_TRUE(pixel.g == pixel.r && pixel.b == pixel.r && pixel.a == pixel.r) << "each channel is averaged";
     }
+}
+
+TEST_F(SceneTest, APictureFileIsReadAtFirstUseAndGivesWayToPixelsThatWereSetBefore)
+{
+    const std::shared_ptr<Texture> icon = *Texture::Open("art/icons/horn");
+    EXPECT_EQ(std::pair(icon->Width(), icon->Height()), std::pair(96, 96));
+    const int revision = icon->Revision();
+    const Image& image = icon->GetImage();
+    ASSERT_EQ(std::ssize(image.pixels), 96 * 96);
+    EXPECT_EQ(icon->Revision(), revision) << "reading the file is no change that a copy must follow";
+    const auto clear = std::ranges::find(image.pixels, 0, &Pixel::a);
+    ASSERT_NE(clear, image.pixels.end());
+    EXPECT_NE(*clear, Pixel{}) << "clear pixels take the colour of the others";
+
+    const std::shared_ptr<Texture> painted = *Texture::Open("art/icons/horn");
+    painted->SetImage(Image::Filled(2, 1, Color::Black));
+    EXPECT_EQ(painted->GetImage().pixels, Image::Filled(2, 1, Color::Black).pixels);
 }
