@@ -5,6 +5,7 @@
 #include "engine/core/Services.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace engine {
@@ -16,13 +17,18 @@ void colorClearPixels(Image& image)
     // Most pictures have no clear pixel at all, and a search for one is far cheaper than the sum.
     if (std::ranges::none_of(image.pixels, [](const Pixel pixel) { return pixel.a == 0; }))
         return;
-    Color sum = Color::Clear;
-    for (const Pixel pixel : image.pixels)
-        sum = sum + pixel.ToColor().WithAlpha(1) * pixel.ToColor().a;
-    if (sum.a == 0)
+    // The mean colour, weighted by alpha. Whole numbers hold the sums of any picture exactly.
+    std::uint64_t red = 0, green = 0, blue = 0, weight = 0;
+    for (const Pixel pixel : image.pixels) {
+        red += std::uint64_t{pixel.r} * pixel.a;
+        green += std::uint64_t{pixel.g} * pixel.a;
+        blue += std::uint64_t{pixel.b} * pixel.a;
+        weight += pixel.a;
+    }
+    if (weight == 0)
         return;
-    const Pixel mean = Pixel::From((sum * (1 / sum.a)).WithAlpha(0));
-    std::ranges::replace(image.pixels, 0, mean, &Pixel::a);
+    const auto mean = [&](std::uint64_t sum) { return static_cast<std::uint8_t>((sum + weight / 2) / weight); };
+    std::ranges::replace(image.pixels, 0, Pixel{mean(red), mean(green), mean(blue), 0}, &Pixel::a);
 }
 
 } // namespace
