@@ -22,8 +22,12 @@ ui::Toggle& PickerGrid::addItem(const ui::Toggle& itemTemplate, const std::share
     ui::Toggle& item = Stamp(itemTemplate, GetTransform());
     item.GetObject().SetName(fmt::format("{} {}", item.Name(), items.size() + 1));
     item.SetGroup(FindComponent<ui::ToggleGroup>());
-    if (preview)
+    if (preview) {
+        // The pickers are made along with the ride, so their pictures are read then rather than as a tab opens.
+        if (preview->texture)
+            preview->texture->ReadPixels();
         Inside<ui::Image>(item, "Image").SetSprite(preview);
+    }
     return *items.emplace_back(item);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,13 @@ struct Image {
     static Image Filled(int width, int height, Color color);
     /// A PNG or JPEG file.
     static Result<Image> Read(const std::filesystem::path& file);
+    /// The width and height of a PNG or JPEG file, from its header alone.
+    static Result<std::pair<int, int>> ReadSize(const std::filesystem::path& file);
+
+    /// The next level of a mip chain: each side halved and rounded down, but at least 1. A pixel is the rounded mean of
+    /// the two by two it stands for (of two along a side of 1); an odd last row or column drops out. Each channel is
+    /// averaged as it is stored, so a caller that wants correct edges premultiplies alpha first.
+    Image Halved() const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }

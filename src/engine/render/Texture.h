@@ -25,7 +25,14 @@ public:
 
     int Width() const { return image.width; }
     int Height() const { return image.height; }
-    const Image& GetImage() const { return image; }
+    /// The pixels of a file are read when they are first asked for, as most pictures of a scene are not drawn at once.
+    const Image& GetImage() const
+    {
+        ReadPixels();
+        return image;
+    }
+    /// For a picture that must show without delay: reads the file's pixels now, unless that has happened.
+    void ReadPixels() const;
     /// An image without pixels is taken as one white pixel.
     void SetImage(Image newImage);
     /// White with these alphas, row by row from the bottom: for glyphs.
@@ -45,7 +52,9 @@ public:
 
 private:
     std::string file;
-    Image image = Image::Filled(1, 1, Color::White);
+    /// Until the file is read, this has the file's size and no pixels.
+    mutable Image image = Image::Filled(1, 1, Color::White);
+    mutable std::filesystem::path unread;
     int revision = 0;
 };
 

@@ -31,18 +31,27 @@ std::vector<SurfaceVertex> interleave(const MeshData& data)
     return vertices;
 }
 
+void uploadLevel(int level, const Image& image)
+{
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+}
+
+/// The mip levels are made here rather than by the driver: a software driver takes far longer for each, and the
+/// first frame of a scene uploads dozens of textures at once.
 void upload(const Texture& texture)
 {
-    std::vector<Pixel> pixels = texture.GetImage().pixels;
-    for (Pixel& pixel : pixels) {
+    Image image = texture.GetImage();
+    for (Pixel& pixel : image.pixels) {
         const auto times = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    if (texture.mipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-        glGenerateMipmap(GL_TEXTURE_2D);
+    uploadLevel(0, image);
+    if (!texture.mipmaps)
+        return;
+    for (int level = 1; image.width > 1 || image.height > 1; ++level) {
+        image = image.Halved();
+        uploadLevel(level, image);
     }
 }
 
