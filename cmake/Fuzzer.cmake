@@ -13,6 +13,7 @@ file(GLOB fuzzed_sources CONFIGURE_DEPENDS
 # No file that describes or looks up components: the two compilers initialise the statics behind those differently.
 list(FILTER fuzzed_sources EXCLUDE REGEX "/Savers\\.cpp$")
 
+# clang 16: Debian 12's own clang 14 cannot compile libstdc++ 12's source_location.
 set(clang clang++-16 -std=c++20 -O1 -g1 -w -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
 set(fuzzed_objects "")
 foreach(source IN LISTS fuzzed_sources)

@@ -158,6 +158,13 @@ TEST(KilledWhileSaving, TheGameStartsAgainWithTheOldOrTheNewPointsPresetAndSetti
             complete = report->points;
     }
     fmt::print("{} of {} kills fell between the files of one round\n", halfDone, kills);
+
+    // Each game wrote every file at least once before its kill, and so removed what the kills before had left.
+    std::vector<std::string> staging;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        if (entry.path().filename().string().starts_with(".staging-"))
+            staging.push_back(entry.path());
+    EXPECT_THAT(staging, testing::SizeIs(testing::Le(1))) << "only the last kill may leave a file half written";
 }
 
 } // namespace

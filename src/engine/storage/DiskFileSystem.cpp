@@ -3,6 +3,8 @@
 #include "engine/storage/ByteSource.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -25,6 +28,7 @@ public:
         if (IsOpen())
             close(number);
     }
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
@@ -66,6 +70,59 @@ bool writeAll(const Descriptor& file, std::string_view content)
             return false;
     }
     return true;
+}
+
+/// The name that mkostemp gives a file being written: the prefix, then six letters or digits.
+constexpr std::string_view StagingPrefix = ".staging-";
+
+bool isStagingName(std::string_view name)
+{
+    return name.size() == StagingPrefix.size() + 6 && name.starts_with(StagingPrefix) &&
+           std::ranges::all_of(name.substr(StagingPrefix.size()), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
+/// A writer holds a lock on its staging file from its creation until the rename. The system drops the lock when the
+/// writer's process ends, so a staging file that can be locked was left by a write that never finished.
+bool lockStaging(const Descriptor& file, int how)
+{
+    while (flock(file.Number(), how) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+/// Removes what writes cut short, by a kill or a power cut, have left in the folder. A write in progress, in this
+/// process or another, keeps its file.
+void removeLeftovers(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path path = entry->path();
+        if (!isStagingName(path.filename().native()))
+            continue;
+        const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        struct stat status {};
+        if (file.IsOpen() && fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode) &&
+            lockStaging(file, LOCK_EX | LOCK_NB))
+            unlink(path.c_str());
+    }
+}
+
+/// Creates a staging file in the folder, locked. Should a cleaner take it for a leftover between its creation and its
+/// locking, and remove it, another is made.
+Descriptor createStaging(const fs::path& folder, std::string& staging)
+{
+    for (int attempt = 0;; ++attempt) {
+        staging = folder / StagingPrefix;
+        staging += "XXXXXX";
+        Descriptor file(mkostemp(staging.data(), O_CLOEXEC));
+        struct stat status {};
+        if (!file.IsOpen() || !lockStaging(file, LOCK_EX) || fstat(file.Number(), &status) != 0 ||
+            status.st_nlink > 0 || attempt == 3)
+            return file;
+    }
 }
 
 /// Makes a rename survive a power cut. Some file systems cannot sync a folder, and the file is whole either way.
@@ -147,8 +204,10 @@ Status DiskFileSystem::Write(const std::string& path, std::string_view content)
     if (Status created = CreateFolder(folder); !created)
         return created;
 
-    std::string staging = folder / ".staging-XXXXXX";
-    const Descriptor file(mkostemp(staging.data(), O_CLOEXEC));
+    removeLeftovers(folder);
+
+    std::string staging;
+    const Descriptor file = createStaging(folder, staging);
     if (!file.IsOpen())
         return cannot("write", path);
     if (!writeAll(file, content) || fsync(file.Number()) != 0 || rename(staging.c_str(), path.c_str()) != 0) {

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// The real files. A write goes to a hidden file beside its target, is synced to the disk, and is then renamed.
+/// The real files. A write goes to a hidden file beside its target, is synced to the disk, and is then renamed. What a
+/// write cut short by a kill or a power cut leaves of that file goes with the next write to the same folder.
 class DiskFileSystem final : public FileSystem {
 public:
     using FileSystem::FileSystem;

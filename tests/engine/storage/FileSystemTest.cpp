@@ -5,11 +5,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -90,6 +94,36 @@ TEST_F(FileSystemTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(*disk.Read(path), "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(root)), 1);
     EXPECT_FALSE(disk.Write(path + "/below a file", "new"));
+}
+
+TEST_F(FileSystemTest, AWriteRemovesTheStagingFilesOfWritesThatNeverFinished)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = root + "/saves";
+    fs::create_directories(folder / ".staging-dir123");
+    fs::create_directories(root + "/other");
+    const struct {
+        const char* name;
+        bool removed;
+    } files[]{
+        {".staging-abc123", true},           {".staging-ZZ0099", true},  {".staging-abc12", false},
+        {".staging-abc1234", false},         {".staging-abc12!", false}, {"staging-abc123", false},
+        {".staging-abc123.bak", false},      {".Staging-abc123", false}, {".staging-inwork", false},
+        {"../other/.staging-abc123", false},
+    };
+    for (const auto& file : files)
+        std::ofstream(folder / file.name) << "bytes";
+
+    // A write in progress, here or in another process, holds its file locked.
+    const int inWork = open((folder / ".staging-inwork").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(inWork, LOCK_EX), 0);
+    ASSERT_TRUE(disk.Write(folder / "save", "new"));
+    close(inWork);
+
+    for (const auto& file : files)
+        EXPECT_NE(fs::exists(folder / file.name), file.removed) << file.name;
+    EXPECT_TRUE(fs::is_directory(folder / ".staging-dir123"));
+    EXPECT_EQ(*disk.Read(folder / "save"), "new");
 }
 
 TEST_F(FileSystemTest, UserFoldersFollowTheXdgRules)
