@@ -242,6 +242,6 @@ local function build(ride)
 end
 
 return {
-    id = "hightide", name = "High Tide", theme = "seaside", palette = { sea, deep, sand },
+    id = "hightide", name = "High Tide", added = 20261226, theme = "seaside", palette = { sea, deep, sand },
     bulbs = { "#fff0c8", "#35e0ff" }, flames = false, visitors = { dangling = true, minHeight = 1.4 }, build = build,
 }

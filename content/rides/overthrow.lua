@@ -198,6 +198,6 @@ local function build(ride)
 end
 
 return {
-    id = "overthrow", name = "Overthrow", theme = "storm", palette = { orange, slate, yellow },
+    id = "overthrow", name = "Overthrow", added = 20261226, theme = "storm", palette = { orange, slate, yellow },
     bulbs = { "#ffe9b0", ice }, staffed = true, build = build,
 }
