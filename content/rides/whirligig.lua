@@ -261,4 +261,5 @@ end
 return {
     id = "whirligig", name = "Whirligig", added = 20261226, theme = "seaside", palette = { orange, teal, lemon },
     bulbs = { "#fff0c8", "#ff7a2e" }, staffed = true, visitors = { dangling = false, minHeight = 1.2 }, build = build,
+    riderView = { seat = 2, look = { -8, 38, 0 } },
 }
