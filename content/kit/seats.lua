@@ -80,6 +80,22 @@ function seats.harness(at, paint)
     }
 end
 
+-- A yoke like `seats.harness` that rises `rise` metres instead of swinging up. Its stems run down into two short rails
+-- beside the head rest, which `seats.harnessRails` gives the seat, so that nothing stands above the seat back.
+function seats.slidingHarness(at, paint, rise)
+    local harness = seats.harness(at, paint)
+    harness.opensBy, harness.slidesBy = nil, { 0, rise, 0 }
+    table.insert(harness, mirror(shapes.rod { from = { 0.17, 0, 0 }, to = { 0.17, 0.12 - rise, 0 }, radius = 0.016,
+        sides = 4, paint = "chrome" }))
+    return harness
+end
+
+-- The rails of a sliding harness, on a bucket seat at its origin: they end at the top of its back.
+function seats.harnessRails()
+    return mirror(shapes.rod { from = { 0.17, 0.5, -0.26 }, to = { 0.17, 0.92, -0.26 }, radius = 0.024, sides = 4,
+        paint = "chrome" })
+end
+
 -- A bar that slides up the front chains of the chair at `at`.
 function seats.slidingBar(at)
     return {

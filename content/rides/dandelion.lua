@@ -199,6 +199,6 @@ local function build(ride)
 end
 
 return {
-    id = "dandelion", name = "Dandelion", theme = "meadow", palette = { green, cream, yellow },
+    id = "dandelion", name = "Dandelion", added = 20261226, theme = "meadow", palette = { green, cream, yellow },
     bulbs = { "#ffe2a8", "#ffb020" }, board = "#0a5d55", flames = false, visitors = { dangling = true }, build = build,
 }

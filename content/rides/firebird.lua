@@ -225,6 +225,7 @@ local function build(ride)
 end
 
 return {
-    id = "firebird", name = "Firebird", theme = "embers", palette = { "#e01a1a", "#3a0f2e", "#ffc21a" },
-    bulbs = { "#ffd890", "#ff5a1e" }, staffed = true, build = build, machine = machine,
+    id = "firebird", name = "Firebird", added = 20261226, theme = "embers",
+    palette = { "#e01a1a", "#3a0f2e", "#ffc21a" }, bulbs = { "#ffd890", "#ff5a1e" }, staffed = true, build = build,
+    machine = machine,
 }

@@ -212,6 +212,6 @@ local function build(ride)
 end
 
 return {
-    id = "grasshopper", name = "Grasshopper", theme = "meadow", palette = { orange, forest, yellow },
+    id = "grasshopper", name = "Grasshopper", added = 20261226, theme = "meadow", palette = { orange, forest, yellow },
     bulbs = { "#fff2b8", "#ff8a2a" }, staffed = true, flames = false, build = build,
 }

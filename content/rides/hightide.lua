@@ -186,9 +186,7 @@ local function row()
     end)
     return {
         list.times(4, function(i)
-            return { at = seatAt(i), seats.bucket "Seats",
-                mirror(rod { from = { 0.17, 0.6, -0.26 }, to = { 0.17, 1.3, -0.26 }, radius = 0.022, sides = 4,
-                    paint = "chrome" }) }
+            return { at = seatAt(i), seats.bucket "Seats", seats.harnessRails() }
         end),
         box { size = { 2.44, 1, 0.12 }, bevel = 0.05, at = { 0, -0.08, -0.36 }, paint = "Arm" },
         { at = { 0, -0.4, -0.44 }, shell },
@@ -219,8 +217,7 @@ local function build(ride)
     local rowPart = ride:part { name = "Row", parent = raftPart, row() }
 
     for i = 1, 4 do
-        local harness = seats.harness(seatAt(i), "Harnesses")
-        harness.opensBy, harness.slidesBy = nil, { 0, 0.62, 0 }
+        local harness = seats.slidingHarness(seatAt(i), "Harnesses", 0.62)
         ride:seat(rowPart, { at = seatAt(i), restraint = ride:restraint(rowPart, harness) })
     end
     local axle = ride:hang(rowPart, { axis = { 1, 0, 0 }, mass = 520, damper = 70, at = { 0, -0.2, 0 },
@@ -242,6 +239,6 @@ local function build(ride)
 end
 
 return {
-    id = "hightide", name = "High Tide", theme = "seaside", palette = { sea, deep, sand },
+    id = "hightide", name = "High Tide", added = 20261226, theme = "seaside", palette = { sea, deep, sand },
     bulbs = { "#fff0c8", "#35e0ff" }, flames = false, visitors = { dangling = true, minHeight = 1.4 }, build = build,
 }

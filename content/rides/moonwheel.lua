@@ -241,6 +241,6 @@ local function build(ride)
 end
 
 return {
-    id = "moonwheel", name = "Moonwheel", theme = "lunar", palette = { indigo, night, silver },
+    id = "moonwheel", name = "Moonwheel", added = 20261226, theme = "lunar", palette = { indigo, night, silver },
     bulbs = { "#fff3d0", "#7fb6ff" }, staffed = true, visitors = { dangling = false, reach = 2 }, build = build,
 }

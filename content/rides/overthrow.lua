@@ -131,18 +131,10 @@ local function gondola()
     }
 end
 
--- It rides up on two rails beside the head rest.
-local function slidingHarness(at, paint)
-    local harness = seats.harness(at, paint)
-    harness.opensBy, harness.slidesBy = nil, { 0, 0.75, 0 }
-    return harness
-end
+local function slidingHarness(at, paint) return seats.slidingHarness(at, paint, 0.75) end
 
 local function rails()
-    return list.times(3, function(i)
-        return { at = { (i - 2) * seats.pitch, 0, -0.26 },
-            mirror(rod { from = { 0.17, 0.5, 0 }, to = { 0.17, 1.48, 0 }, radius = 0.02, paint = "chrome" }) }
-    end)
+    return list.times(3, function(i) return { at = { (i - 2) * seats.pitch, 0, 0 }, seats.harnessRails() } end)
 end
 
 local function blast(opening)
@@ -198,6 +190,6 @@ local function build(ride)
 end
 
 return {
-    id = "overthrow", name = "Overthrow", theme = "storm", palette = { orange, slate, yellow },
+    id = "overthrow", name = "Overthrow", added = 20261226, theme = "storm", palette = { orange, slate, yellow },
     bulbs = { "#ffe9b0", ice }, staffed = true, build = build,
 }

@@ -204,6 +204,7 @@ local function build(ride)
 end
 
 return {
-    id = "skylark", name = "Skylark", theme = "skies", palette = { green, pine, gold },
+    id = "skylark", name = "Skylark", added = 20261226, theme = "skies", palette = { green, pine, gold },
     bulbs = { "#ffe2a8", "#5cffd0" }, staffed = true, visitors = { dangling = false, minHeight = 1.2 }, build = build,
+    riderView = { seat = 2 },
 }

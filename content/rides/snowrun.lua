@@ -251,6 +251,6 @@ local function build(ride)
 end
 
 return {
-    id = "snowrun", name = "Snow Run", theme = "winter", palette = { ice, midnight, snow },
+    id = "snowrun", name = "Snow Run", added = 20261226, theme = "winter", palette = { ice, midnight, snow },
     bulbs = { "#fff0d0", "#7fd4ff" }, flames = false, build = build,
 }

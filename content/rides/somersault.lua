@@ -220,6 +220,6 @@ local function build(ride)
 end
 
 return {
-    id = "somersault", name = "Somersault", theme = "circus", palette = { red, plum, gold },
+    id = "somersault", name = "Somersault", added = 20261226, theme = "circus", palette = { red, plum, gold },
     bulbs = { "#fff0c8", "#ff4a5c" }, staffed = true, build = build,
 }

@@ -196,6 +196,6 @@ local function build(ride)
 end
 
 return {
-    id = "starfall", name = "Starfall", theme = "cosmos", palette = { blue, navy, yellow },
+    id = "starfall", name = "Starfall", added = 20261226, theme = "cosmos", palette = { blue, navy, yellow },
     bulbs = { "#fff0c8", "#38d8ff" }, staffed = true, build = build,
 }

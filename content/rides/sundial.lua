@@ -213,7 +213,7 @@ local function build(ride)
 end
 
 return {
-    id = "sundial", name = "Sundial", theme = "sunrise", palette = { teal, midnight, gold },
+    id = "sundial", name = "Sundial", added = 20261226, theme = "sunrise", palette = { teal, midnight, gold },
     bulbs = { "#ffe2a0", "#30f0d8" }, lockedTogether = true, visitors = { dangling = true, minHeight = 1.4 },
     build = build,
 }

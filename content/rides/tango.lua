@@ -159,6 +159,6 @@ local function build(ride)
 end
 
 return {
-    id = "tango", name = "Tango", theme = "ballroom", palette = { crimson, violet, gold },
+    id = "tango", name = "Tango", added = 20261226, theme = "ballroom", palette = { crimson, violet, gold },
     bulbs = { "#ffd489", "#ff3d7a" }, build = build,
 }

@@ -222,6 +222,7 @@ local function build(ride)
 end
 
 return {
-    id = "tumbler", name = "Tumbler", theme = "circus", palette = { purple, plum, gold },
+    id = "tumbler", name = "Tumbler", added = 20261226, theme = "circus", palette = { purple, plum, gold },
     bulbs = { "#ffe6b0", "#ff4fb0" }, staffed = true, build = build,
+    riderView = { look = { -8, -38, 0 } },
 }

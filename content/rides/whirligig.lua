@@ -259,6 +259,7 @@ local function build(ride)
 end
 
 return {
-    id = "whirligig", name = "Whirligig", theme = "seaside", palette = { orange, teal, lemon },
+    id = "whirligig", name = "Whirligig", added = 20261226, theme = "seaside", palette = { orange, teal, lemon },
     bulbs = { "#fff0c8", "#ff7a2e" }, staffed = true, visitors = { dangling = false, minHeight = 1.2 }, build = build,
+    riderView = { seat = 2, look = { -8, 38, 0 } },
 }

@@ -1,14 +1,24 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "gallery/Poster.h"
 #include "gallery/RideSheets.h"
 
 #include <cstdlib>
 
-/// `gallery FOLDER [RIDE...]` draws contact sheets of the named rides, or of all.
+/// `gallery FOLDER [RIDE...]` draws contact sheets of the named rides, or of all; `gallery --poster FILE` draws the
+/// README's picture.
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--poster") {
+        if (const engine::Status drawn = DrawPoster(argv[2]); !drawn) {
+            engine::Log::Error("{}", drawn.Message());
+            return EXIT_FAILURE;
+        }
+        return EXIT_SUCCESS;
+    }
     if (argc < 2 || argv[1][0] == '-') {
-        fmt::print("usage: gallery FOLDER [RIDE...]\n");
+        fmt::print("usage: gallery FOLDER [RIDE...]   contact sheets of the rides, or of all\n"
+                   "       gallery --poster FILE      the picture at the top of the README, as a JPEG\n");
         return EXIT_FAILURE;
     }
     const std::filesystem::path folder = argv[1];

@@ -5,17 +5,19 @@ local view = require "kit.view"
 
 local manager = MZ8_VRModeManager { cameraObjects = {} }
 
-local function addViewpoint(parent, name, position, rotation, eye)
+local function addViewpoint(parent, name, position, rotation, eye, look)
     table.insert(manager.cameraObjects, parent:add(Object(name) {
         active = false, position = position, rotation = rotation,
-        Object "Head" { tag = "MainCamera", position = eye, view { fieldOfView = 70, nearPlane = 0.08 }, VRCam {},
-            VirtualHead {} },
+        Object "Head" { tag = "MainCamera", position = eye, rotation = look or { 0, 0, 0 },
+            view { fieldOfView = 70, nearPlane = 0.08 }, VRCam {}, VirtualHead {} },
     }))
 end
 
--- Where the seat is cloned, the copies of this viewpoint stay switched off.
-local seat = ride.seats[1].object
-addViewpoint(ride.parents[seat], "Rider's view", seat.position, seat.rotation, { 0, 0.72, 0.1 })
+-- Where the seat is cloned, the copies of this viewpoint stay switched off. A ride whose first seat looks at a post
+-- names a better seat, or where the rider's head turns, in `riderView`.
+local riderView = ride.design.riderView or {}
+local seat = ride.seats[riderView.seat or 1].object
+addViewpoint(ride.parents[seat], "Rider's view", seat.position, seat.rotation, { 0, 0.72, 0.1 }, riderView.look)
 addViewpoint(root, "Visitor's view", { 4, 1.7, -23 }, { -14, -10, 0 })
 addViewpoint(root, "Bird's view", { -16, 17, -19 }, { 20, 40, 0 })
 
