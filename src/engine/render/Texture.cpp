@@ -3,6 +3,8 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Services.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
