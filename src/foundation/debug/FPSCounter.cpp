@@ -42,11 +42,8 @@ void FPSCounter::beginInterval()
 void FPSCounter::show() const
 {
     const Screen& screen = Use<Screen>();
-    // Whole pixels, as the screen counts them.
-    const int lineHeight = screen.Height() * 2 / 100;
-    const int fontSize = screen.Height() / 10;
-    const Rectangle area{20, 20, static_cast<float>(screen.Width()), static_cast<float>(lineHeight)};
+    const Rectangle area{20, 20, static_cast<float>(screen.Width()), static_cast<float>(screen.Height() * 2 / 100)};
     const ui::DeveloperOverlay::Style style{
-        .fontSize = static_cast<float>(fontSize), .color = {0, 0, 0.5f}, .align = ui::Alignment::TopLeft};
+        .fontSize = static_cast<float>(screen.Height() / 10), .color = {0, 0, 0.5f}, .align = ui::Alignment::TopLeft};
     Use<ui::DeveloperOverlay>().Label(area, fmt::format("{} fps", std::lround(fps)), style);
 }

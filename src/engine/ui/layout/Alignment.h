@@ -10,9 +10,7 @@ enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 constexpr Vector2 FractionOf(Alignment alignment)
 {
     const int index = static_cast<int>(alignment);
-    const int column = index % 3;
-    const int row = index / 3;
-    return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
+    return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
 }
 
 } // namespace engine::ui
