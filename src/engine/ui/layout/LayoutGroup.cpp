@@ -1,6 +1,6 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace engine::ui {
 
