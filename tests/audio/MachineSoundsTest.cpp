@@ -2,6 +2,7 @@
 #include "audio/effects/SoundSpawner.h"
 #include "engine/scene/Assets.h"
 #include "ride/Namespaces.h"
+#include "ride/elements/AbstractControlableRideElement.h"
 #include "ride/values/ActivatableElementValueDecorator.h"
 #include "ride/values/OperatorInputs.h"
 #include "support/SceneTest.h"
@@ -107,6 +108,29 @@ TEST_F(MachineSoundsTest, AMotorHumsAlikeBothWaysAndKnocksOnlyWhenSwitchedOnOrSt
         EXPECT_NEAR(Get<AudioSource>("Copy").Pitch(), 1.5f, 1e-4f);
         EXPECT_EQ(playing("take-up"), value > 0);
     }
+}
+
+TEST_F(MachineSoundsTest, APartThatSwingsOnHumsWithItsMeasuredSpeedAndATapeKeepsToItsElementsTravel)
+{
+    load(R"(return { Object "Machine" { AudioSource {}, CalculateActualRotationSpeed { axis = "y" },
+            ContinuousActualRotationRideElementSound { amplificationFactor = 0.5 } },
+        Object "Tape" { DummyControlableRideElement {}, AudioSource { clip = "sound/machines/motor", playOnEnable = false },
+            LerpClipPositionToRideElement {} } })");
+    Transform& swing = source().GetTransform();
+    // 1.5 degrees a frame is 90 degrees a second, which the meter reads as 0.9 and the sound halves to 0.45.
+    for (const float degrees : {1.5f, -1.5f}) {
+        for (int frame = 0; frame < 30; ++frame) {
+            swing.SetLocalEulerAngles(swing.LocalEulerAngles() + Vector3{0, degrees, 0});
+            Step();
+        }
+        EXPECT_NEAR(source().Pitch(), 0.1f + 0.9f * 0.45f, 1e-3f);
+        EXPECT_NEAR(source().Volume(), 0.1f + 0.9f * 0.45f, 1e-3f);
+    }
+
+    AudioSource& tape = Get<AudioSource>("Tape");
+    Get<DummyControlableRideElement>().OverrideCurrentRelativeValue(0.25f);
+    Step();
+    EXPECT_FLOAT_EQ(tape.PlayPosition(), tape.Clip()->Length() * 0.25f);
 }
 
 TEST_F(MachineSoundsTest, AHydraulicStartsRunsAndStopsAndItsCompressorComesTenSecondsAfterTheStart)

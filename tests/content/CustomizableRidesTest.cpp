@@ -8,6 +8,7 @@
 #include "engine/localization/Terms.h"
 #include "support/SceneTest.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace engine;

@@ -14,6 +14,7 @@
 #include "support/SceneTest.h"
 #include "visitors/seats/RideSeat.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace engine;

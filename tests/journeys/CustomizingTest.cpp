@@ -72,7 +72,8 @@ TEST(Customizing, ThePlayerMakesARideTheirOwnAndFindsItSoAfterARestart)
     EXPECT_EQ(game.Read("Page title"), "Stage");
     game.Click("Customizer/Back");
 
-    const std::string camera = CameraName();
+    // A copy, for the camera changes before the comparison at the end.
+    const std::string camera = CameraName(); // NOLINT(performance-unnecessary-copy-initialization)
     int commands = 0;
     Operated().FindComponent<rides::RideCommandExecuter>()->OnExecutingCommand.Subscribe(nullptr, [&] { ++commands; });
     ScrollAndClick(game, {"general button", "Ride name"});

@@ -11,6 +11,7 @@
 #include "support/Trips.h"
 
 #include <malloc.h>
+#include <numeric>
 
 #include <complex>
 

@@ -41,7 +41,7 @@ template <class Device, class Result>
 std::decay_t<Result> All(std::string_view ride, Result (Device::*property)() const)
 {
     const Refs<Device> devices = RideNamed(ride).FindAllInChildren<Device>();
-    const auto first = (*devices.at(0).*property)();
+    auto first = (*devices.at(0).*property)();
     for (const Device* device : devices)
         EXPECT_EQ((device->*property)(), first) << device->Path();
     return first;

@@ -5,6 +5,8 @@
 #include "support/Trips.h"
 #include "world/flow/rides/RideMetaObject.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "visitors/spawning/HumansSpawnRateController.h"
 #include "world/economy/Balance.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

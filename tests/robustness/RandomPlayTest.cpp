@@ -1,6 +1,8 @@
 #include "robustness/RandomPlayer.h"
 #include "robustness/Spell.h"
 
+#include <algorithm>
+
 namespace {
 
 std::uint64_t Seed()

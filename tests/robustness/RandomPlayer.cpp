@@ -13,6 +13,8 @@
 #include "world/flow/loading/Loader.h"
 #include "world/flow/loading/SceneNames.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

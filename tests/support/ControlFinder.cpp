@@ -6,6 +6,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/pointer/PointerDispatcher.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

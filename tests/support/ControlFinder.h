@@ -3,6 +3,8 @@
 #include "engine/core/Result.h"
 #include "engine/math/Vector.h"
 
+#include <vector>
+
 namespace engine {
 class Object;
 }

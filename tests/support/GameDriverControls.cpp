@@ -5,6 +5,8 @@
 #include "support/ControlFinder.h"
 #include "support/GameDriver.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

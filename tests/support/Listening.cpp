@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 
+#include <numeric>
+
 namespace {
 
 constexpr int Rate = engine::AudioDevice::MemoryRate;

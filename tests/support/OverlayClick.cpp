@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/DeveloperOverlay.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace engine;

@@ -7,6 +7,8 @@
 #include "world/daytime/ITimeOfDayController.h"
 #include "world/streaming/ChunkLoadStateNotifier.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace visitors;
 

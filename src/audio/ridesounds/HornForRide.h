@@ -1,7 +1,7 @@
 #pragma once
 
-#include "audio/ridesounds/IRideHorn.h"
 #include "engine/audio/AudioSource.h"
+#include "ride/commands/IRideHorn.h"
 #include "ride/registry/Ride.h"
 
 /// A ride's horn. It has the key "Horn" while its ride is operated.

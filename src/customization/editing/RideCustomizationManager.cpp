@@ -12,7 +12,7 @@ engine::Status RideCustomizationManager::ConfirmChanges()
         return engine::Fail("{} has no preset to keep its look in", Path());
 
     const IRidePreset& preset = RidePresetApplierAndGenerator().Update(*loader->CurrentPreset(), *myRide);
-    const engine::Status saved = RideCustomizationPresetPersistency().Save(preset, loader->DefaultPresetPath());
+    engine::Status saved = RideCustomizationPresetPersistency().Save(preset, loader->DefaultPresetPath());
     if (saved)
         OnRideCustomizationChanged.Raise(*myRide);
     return saved;

@@ -4,6 +4,8 @@
 #include "engine/content/Fields.h"
 #include "ride/registry/Ride.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace rides;
 

@@ -4,6 +4,8 @@
 #include "effects/lights/RideSpotlightColors.h"
 #include "engine/render/Light.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

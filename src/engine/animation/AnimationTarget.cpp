@@ -28,7 +28,8 @@ T narrow(Vector4 value)
     if constexpr (std::is_same_v<T, bool>) {
         return value.x > 0.5f;
     } else {
-        std::array<float, sizeof(T) / sizeof(float)> numbers;
+        // T is a float, or a vector or colour of them; with a float the division gives 1.
+        std::array<float, sizeof(T) / sizeof(float)> numbers; // NOLINT(bugprone-sizeof-expression)
         std::memcpy(numbers.data(), &value, sizeof numbers);
         return std::bit_cast<T>(numbers);
     }

@@ -56,11 +56,4 @@ std::string_view EnumName(Enum value)
     return detail::NamesOf<Enum>().Name(static_cast<long long>(value));
 }
 
-template <class Enum>
-std::optional<Enum> ParseEnum(std::string_view name)
-{
-    const std::optional<int> value = detail::NamesOf<Enum>().Find(name);
-    return value ? std::optional(static_cast<Enum>(*value)) : std::nullopt;
-}
-
 } // namespace engine

@@ -27,8 +27,12 @@ Error Fail(fmt::format_string<Args...> format, Args&&... args)
 template <class T>
 class [[nodiscard]] Result {
 public:
+    // A Result is no T, so the constraint leaves copies and moves to the implicit constructors.
     template <class U = T>
-    requires std::convertible_to<U, T> Result(U&& from) : value(std::forward<U>(from)) {}
+    requires std::convertible_to<U, T> Result(U&& from) // NOLINT(bugprone-forwarding-reference-overload)
+        : value(std::forward<U>(from))
+    {
+    }
     Result(Error from) : error(std::move(from)) {}
 
     explicit operator bool() const { return value.has_value(); }

@@ -76,9 +76,4 @@ float Time::PhysicsLag()
     return static_cast<float>(Use<Clock>().physicsLag);
 }
 
-bool Time::InPhysicsStep()
-{
-    return Use<Clock>().inPhysicsStep;
-}
-
 } // namespace engine

@@ -44,7 +44,6 @@ float PhysicsStep();
 void SetPhysicsStep(float seconds);
 /// The game time that physics has yet to simulate, the running step not included.
 float PhysicsLag();
-bool InPhysicsStep();
 
 } // namespace Time
 } // namespace engine

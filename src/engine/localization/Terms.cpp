@@ -47,7 +47,7 @@ Status addFile(const std::string& fileName, Terms::Table& table)
     if (!bytes)
         return bytes.GetError();
     pugi::xml_document document;
-    const Status parsed = ParseXml(document, *bytes);
+    Status parsed = ParseXml(document, *bytes);
     if (parsed)
         addEntries(document, fileName, table);
     return parsed;

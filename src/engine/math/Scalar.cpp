@@ -34,11 +34,6 @@ float DeltaAngle(float from, float to)
     return turn == -180 ? 180 : turn;
 }
 
-float LerpAngle(float from, float to, float t)
-{
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 float MoveTowards(float current, float target, float maxStep)
 {
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;

@@ -70,9 +70,6 @@ float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in degrees within (-180, 180].
 float DeltaAngle(float from, float to);
 
-/// Interpolates between two angles in degrees, the short way round.
-float LerpAngle(float from, float to, float t);
-
 /// Steps towards `target` by at most `maxStep`, and lands on it exactly.
 float MoveTowards(float current, float target, float maxStep);
 

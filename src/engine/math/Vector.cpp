@@ -22,11 +22,6 @@ float Angle(Vector3 a, Vector3 b)
     return Degrees(std::atan2(Cross(a, b).Length(), Dot(a, b)));
 }
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis)
-{
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
-}
-
 Vector3 Project(Vector3 v, Vector3 direction)
 {
     const Vector3 unit = direction.Normalized();
@@ -44,11 +39,6 @@ Vector3 Perpendicular(Vector3 direction)
     if (unit == Vector3::Zero)
         return Vector3::Right;
     return Cross(std::abs(unit.y) < 0.9f ? Vector3::Up : Vector3::Forward, unit).Normalized();
-}
-
-Vector3 ClampLength(Vector3 v, float maxLength)
-{
-    return v.Length() > maxLength ? v.Normalized() * maxLength : v;
 }
 
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep)

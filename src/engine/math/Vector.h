@@ -145,9 +145,6 @@ Vector3 Unscale(Vector3 v, Vector3 scale);
 /// The angle between two directions in degrees, 0 to 180; 0 when either is zero.
 float Angle(Vector3 a, Vector3 b);
 
-/// Like Angle, and negative when `from` turns into `to` against the direction of `axis`.
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
-
 /// The part of `v` along `direction`, which need not be of unit length.
 Vector3 Project(Vector3 v, Vector3 direction);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
@@ -155,7 +152,6 @@ Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 /// Some unit vector at a right angle to `direction`.
 Vector3 Perpendicular(Vector3 direction);
 
-Vector3 ClampLength(Vector3 v, float maxLength);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
 Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime);
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);

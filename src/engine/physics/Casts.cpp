@@ -3,6 +3,8 @@
 #include "engine/physics/ColliderSet.h"
 #include "engine/physics/OdeShape.h"
 
+#include <algorithm>
+
 namespace engine::Physics {
 namespace {
 

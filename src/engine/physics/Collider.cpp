@@ -130,12 +130,6 @@ void SphereCollider::Describe(Fields<SphereCollider>& fields)
     fields.Optional("radius", &SphereCollider::radius);
 }
 
-void SphereCollider::SetRadius(float newRadius)
-{
-    radius = newRadius;
-    reshape();
-}
-
 std::unique_ptr<OdeShape> SphereCollider::makeShape(Vector3 scale) const
 {
     scale = magnitudes(scale);
@@ -167,12 +161,6 @@ void MeshCollider::Describe(Fields<MeshCollider>& fields)
 {
     fields.Inherit<Collider>();
     fields.Required("mesh", &MeshCollider::mesh);
-}
-
-void MeshCollider::SetMesh(std::shared_ptr<const Mesh> newMesh)
-{
-    mesh = std::move(newMesh);
-    reshape();
 }
 
 std::unique_ptr<OdeShape> MeshCollider::makeShape(Vector3 scale) const

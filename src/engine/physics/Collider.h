@@ -74,7 +74,6 @@ public:
     static void Describe(Fields<SphereCollider>& fields);
 
     float Radius() const { return radius; }
-    void SetRadius(float newRadius);
 
 private:
     std::unique_ptr<OdeShape> makeShape(Vector3 scale) const override;
@@ -102,8 +101,6 @@ private:
 class MeshCollider : public Collider {
 public:
     static void Describe(Fields<MeshCollider>& fields);
-
-    void SetMesh(std::shared_ptr<const Mesh> newMesh);
 
 private:
     std::unique_ptr<OdeShape> makeShape(Vector3 scale) const override;

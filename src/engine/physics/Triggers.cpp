@@ -4,6 +4,8 @@
 #include "engine/physics/OdeShape.h"
 #include "engine/physics/TriggerListener.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

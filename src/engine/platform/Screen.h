@@ -31,7 +31,6 @@ public:
     /// The window's size in pixels. The interface and the pointer use these.
     int Width() const { return width; }
     int Height() const { return height; }
-    float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
 
     const Resolution& DisplayResolution() const { return display.resolution; }
     const std::vector<Resolution>& Resolutions() const { return display.modes; }

@@ -7,6 +7,7 @@
 #include "engine/render/gl/Probes.h"
 #include "engine/scene/Search.h"
 
+#include <algorithm>
 #include <malloc.h>
 
 namespace engine {

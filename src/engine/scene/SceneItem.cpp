@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const std::string& SceneItem::Name() const

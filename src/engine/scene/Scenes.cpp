@@ -5,6 +5,7 @@
 #include "engine/scene/Builder.h"
 #include "engine/scene/Stage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -21,7 +22,7 @@ constexpr int WorkOfScriptSlice = 500;
 /// The scene's own file, or else the one that serves its folder.
 std::string FileOf(std::string_view sceneName)
 {
-    const std::string own = fmt::format("scenes/{}.lua", sceneName);
+    std::string own = fmt::format("scenes/{}.lua", sceneName);
     const std::size_t slash = sceneName.rfind('/');
     if (slash == sceneName.npos || Use<ContentFiles>().Exists(own))
         return own;

@@ -4,6 +4,7 @@
 #include "engine/core/Services.h"
 
 #include <ft2build.h>
+#include <unordered_map>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include <stb_truetype.h>

@@ -10,7 +10,7 @@ std::shared_ptr<Texture> GradientTextureUtility::CreateGradientTexture(std::span
     for (const Color color : colors)
         image.pixels.push_back(Pixel::From(color));
 
-    const auto texture = std::make_shared<Texture>(std::move(image));
+    auto texture = std::make_shared<Texture>(std::move(image));
     texture->filter = filterMode;
     return texture;
 }

@@ -7,7 +7,7 @@ std::shared_ptr<Material> MaterialExlusifier::ExlusiveInstanceForRenderers(std::
 {
     if (!shared)
         return nullptr;
-    const std::shared_ptr<Material> copy = shared->Copy();
+    std::shared_ptr<Material> copy = shared->Copy();
     for (Renderer* renderer : renderers) {
         for (int slot = 0; renderer && slot < std::ssize(renderer->Materials()); ++slot) {
             if (renderer->GetMaterial(slot) == shared)

@@ -1,7 +1,7 @@
 #include "ride/commands/WholeRideCommands.h"
 
-#include "audio/ridesounds/IRideHorn.h"
 #include "ride/commands/CommandSerializationHelper.h"
+#include "ride/commands/IRideHorn.h"
 #include "ride/registry/Ride.h"
 
 namespace VLM::Simulations::KLT::Commands {

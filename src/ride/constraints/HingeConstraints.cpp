@@ -4,6 +4,8 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
 
+#include <algorithm>
+
 namespace VLM::Simulations::KLT::RideControl::Constraints {
 
 void HingeConstraint::Describe(engine::Fields<HingeConstraint>& fields)

@@ -2,6 +2,8 @@
 
 #include "foundation/core/MathfX.h"
 
+#include <algorithm>
+
 namespace VLM::Simulations::KLT::RideControl::Constraints {
 
 void LocalEulerBelowThreshold::Describe(engine::Fields<LocalEulerBelowThreshold>& fields)

@@ -5,6 +5,8 @@
 #include "ride/registry/Ride.h"
 #include "ride/values/OperatorInputs.h"
 
+#include <algorithm>
+
 namespace VLM::Simulations::KLT::RideControl::Parking {
 
 using engine::Living;

@@ -3,6 +3,8 @@
 #include "engine/core/Living.h"
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+
 namespace VLM::Simulations::KLT::RideControl::Restraints {
 
 using engine::Living;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ride/security/IRideSecurityManager.h"
-#include "visitors/staff/IRideStaff.h"
+#include "ride/security/IRideStaff.h"
 
 namespace VLM::Simulations::KLT::RideControl::Security::Automatic {
 

@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "visitors/seats/CharacterAnimationInformation.h"
 
+#include <ranges>
+
 using namespace engine;
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/behaviour/BehaviourRunner.h"
-#include "visitors/staff/IRideStaff.h"
+#include "ride/security/IRideStaff.h"
 #include "visitors/staff/RestraintStaffLogic.h"
 
 /// Base of a member of a ride's staff. The tree beside it works while its variable "staffEnabled" is true.

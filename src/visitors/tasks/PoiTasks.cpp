@@ -8,6 +8,8 @@
 #include "visitors/spawning/SpawningPoint.h"
 #include "visitors/tasks/TaskHelpers.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 void FindPOI::Describe(Fields<FindPOI>& fields)

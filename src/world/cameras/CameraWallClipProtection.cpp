@@ -3,6 +3,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 void CameraWallClipProtection::Describe(Fields<CameraWallClipProtection>& fields)

@@ -3,6 +3,8 @@
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "world/cameras/CameraChange.h"
 
+#include <algorithm>
+
 using namespace engine;
 using rides::ActiveRideRegistrar;
 

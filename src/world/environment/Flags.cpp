@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 void ExtendedFlagPoleFix::Describe(Fields<ExtendedFlagPoleFix>& fields)

@@ -8,6 +8,8 @@
 #include "support/Listening.h"
 #include "support/SceneTest.h"
 
+#include <gmock/gmock.h>
+
 namespace engine {
 namespace {
 

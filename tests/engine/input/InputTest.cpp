@@ -2,6 +2,8 @@
 
 #include "support/SceneTest.h"
 
+#include <gmock/gmock.h>
+
 namespace engine {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/render/LightGrid.h"
 #include "engine/render/ShadowVolume.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <random>

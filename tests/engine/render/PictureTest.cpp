@@ -13,6 +13,8 @@
 #include "engine/render/ReflectionProbe.h"
 #include "support/SceneTest.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "support/SceneTest.h"
 
 #include <gmock/gmock.h>
+#include <numeric>
+#include <ranges>
 
 using namespace engine;
 using testing::ElementsAre;

@@ -3,6 +3,8 @@
 #include "foundation/persistence/SaveFactory.h"
 #include "support/SceneTest.h"
 
+#include <numeric>
+
 using namespace VLM::Pelmo;
 
 namespace {

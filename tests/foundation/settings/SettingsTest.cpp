@@ -16,6 +16,8 @@
 #include "foundation/settings/SettingFollowers.h"
 #include "support/SceneTest.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

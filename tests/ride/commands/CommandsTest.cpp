@@ -1,7 +1,7 @@
-#include "audio/ridesounds/IRideHorn.h"
 #include "engine/serialization/ObjectGraph.h"
 #include "ride/RigTest.h"
 #include "ride/commands/CommandSerializationHelper.h"
+#include "ride/commands/IRideHorn.h"
 #include "ride/commands/LightCommands.h"
 #include "ride/commands/RideCommandExecuter.h"
 #include "ride/commands/ValueCommands.h"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Search.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace engine::gl {

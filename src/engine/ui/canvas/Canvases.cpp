@@ -4,6 +4,9 @@
 #include "engine/scene/Search.h"
 #include "engine/ui/canvas/Canvas.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace engine::ui {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/Toggle.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
 void Toggle::Describe(Fields<Toggle>& fields)

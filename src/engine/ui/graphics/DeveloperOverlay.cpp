@@ -3,6 +3,8 @@
 #include "engine/ui/canvas/Canvases.h"
 #include "engine/ui/graphics/Text.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
 void Padding::FromContent(const Value& value, Reader& reader)

@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/DeveloperOverlay.h"
 #include "engine/ui/pointer/Selection.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "interface/hud/widgets/ScrollAids.h"
 #include "interface/panels/settings/SettingSetters.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

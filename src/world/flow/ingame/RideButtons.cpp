@@ -6,6 +6,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "world/flow/ingame/RideTeleporter.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

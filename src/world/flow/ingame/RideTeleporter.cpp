@@ -11,6 +11,8 @@
 #include "world/player/MZ8Player.h"
 #include "world/player/NavMeshPlayerMovement.h"
 
+#include <algorithm>
+
 using namespace engine;
 namespace SaveFactory = VLM::Pelmo::SaveFactory;
 
