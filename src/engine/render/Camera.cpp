@@ -90,10 +90,22 @@ Rectangle Camera::rectangleIn(int width, int height) const
     return Rectangle::Between(pixel(viewport.Min()), pixel(viewport.Max()));
 }
 
-View Camera::GetView() const
+const View& Camera::CurrentView() const
 {
     const Screen& screen = Use<Screen>();
-    return GetView(screen.Width(), screen.Height());
+    ViewKey key{GetTransform().PoseVersion(),
+                screen.Width(),
+                screen.Height(),
+                fieldOfView,
+                nearPlane,
+                farPlane,
+                viewport,
+                cullingMask.bits,
+                layerCullDistances,
+                sphericalCulling};
+    if (!kept.value || kept.value->key != key)
+        kept.value = KeptView{key, GetView(key.width, key.height)};
+    return kept.value->view;
 }
 
 View Camera::GetView(int width, int height) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Remembered.h"
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"
 
@@ -28,7 +29,9 @@ public:
 
     /// Its part of the window, in pixels.
     Rectangle PixelRectangle() const;
-    View GetView() const;
+    /// Its view in the window as it is now. Worked out again only when the pose, the window or a field has changed.
+    const View& CurrentView() const;
+    View GetView() const { return CurrentView(); }
     /// For a target of that size in place of the window.
     View GetView(int width, int height) const;
 
@@ -52,7 +55,29 @@ public:
     bool occlusionCulling = true;
 
 private:
+    /// All that a view in the window is made of.
+    struct ViewKey {
+        unsigned poseVersion = 0;
+        int width = 0;
+        int height = 0;
+        float fieldOfView = 0;
+        float nearPlane = 0;
+        float farPlane = 0;
+        Rectangle viewport;
+        std::uint32_t layers = 0;
+        std::array<float, 32> layerDistances{};
+        bool sphericalCulling = false;
+
+        bool operator==(const ViewKey&) const = default;
+    };
+
     Rectangle rectangleIn(int width, int height) const;
+
+    struct KeptView {
+        ViewKey key;
+        View view;
+    };
+    mutable Remembered<KeptView> kept;
 };
 
 } // namespace engine

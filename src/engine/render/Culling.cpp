@@ -11,7 +11,7 @@ void Culling::Survey()
     ForEachLoaded<Renderer>([&](Renderer& renderer) {
         if (!renderer.IsActiveAndEnabled())
             return;
-        const Bounds bounds = renderer.WorldBounds();
+        const Bounds bounds = renderer.KeptWorldBounds();
         const float diameter = bounds.Size().Length();
         if (diameter > 0 && std::isfinite(diameter))
             entries.push_back(

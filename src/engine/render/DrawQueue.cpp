@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -45,6 +46,9 @@ bool operator==(const Tint& a, const Tint& b)
 }
 
 constexpr std::uint32_t Unplaced = ~0u;
+
+/// Merged copies that no view has had for so many uses of the queue give their place to others.
+constexpr std::uint64_t ForgottenAfter = 64;
 
 } // namespace
 
@@ -182,6 +186,7 @@ bool DrawQueue::mergesWith(const Batch& a, const Batch& b) const
 /// costs less than a draw for a mesh of a few hundred triangles.
 void DrawQueue::mergeSmall()
 {
+    ++uses;
     mergeable.clear();
     for (std::size_t i = 0; i < opaque.batches.size(); ++i) {
         const Batch& batch = opaque.batches[i];
@@ -215,7 +220,7 @@ void DrawQueue::mergeSmall()
             const Tint tint = instances[first.firstInstance].tint;
             for (auto member = run; member != end; ++member) {
                 Batch& batch = opaque.batches[member->batch];
-                append(batch);
+                appendKept(batch);
                 merged.depth = std::min(merged.depth, batch.depth);
                 merged.copies += batch.copies;
                 batch.instanceCount = 0;
@@ -228,6 +233,60 @@ void DrawQueue::mergeSmall()
     }
     std::erase_if(opaque.batches, [](const Batch& batch) { return batch.instanceCount == 0; });
     opaque.batches.insert(opaque.batches.end(), kept.begin(), kept.end());
+}
+
+void DrawQueue::appendKept(const Batch& batch)
+{
+    const Kind& kind = batch.kind;
+    const std::uint32_t revision = kind.mesh->Revision();
+    const std::uint64_t shape =
+        mix(mix(mix(std::bit_cast<std::uintptr_t>(kind.mesh), std::uint64_t{revision} << 32 | kind.firstIndex),
+                std::uint64_t{kind.indexCount} << 32 | batch.instanceCount),
+            static_cast<std::uint64_t>(kind.probe + 1));
+    placements.clear();
+    for (std::uint32_t copy = 0; copy < batch.instanceCount; ++copy)
+        placements.push_back(
+            {kind.mesh, revision, kind.firstIndex, kind.indexCount, instances[batch.firstInstance + copy].rows});
+
+    const auto firstVertex = static_cast<std::uint32_t>(geometry.vertices.size());
+    auto entry = std::ranges::lower_bound(keptIndex, shape, {}, &KeptEntry::shape);
+    if (entry != keptIndex.end() && entry->shape == shape) {
+        KeptCopies& kept = keptCopies[entry->slot];
+        kept.lastUse = uses;
+        // To the bit, so that the vertices are those that would be worked out now.
+        const auto same = [](const Placement& a, const Placement& b) {
+            return a.mesh == b.mesh && a.revision == b.revision && a.firstIndex == b.firstIndex &&
+                   a.indexCount == b.indexCount && std::memcmp(a.rows.data(), b.rows.data(), sizeof a.rows) == 0;
+        };
+        if (std::ranges::equal(kept.placements, placements, same)) {
+            geometry.vertices.insert(geometry.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+            for (const std::uint32_t index : kept.indices)
+                geometry.indices.push_back(firstVertex + index);
+            return;
+        }
+    } else {
+        // The place of copies that have not been drawn for a while, or a new one.
+        auto oldest = std::ranges::min_element(keptCopies, {}, &KeptCopies::lastUse);
+        std::uint32_t slot;
+        if (oldest != keptCopies.end() && oldest->lastUse + ForgottenAfter < uses) {
+            slot = static_cast<std::uint32_t>(oldest - keptCopies.begin());
+            std::erase_if(keptIndex, [&](const KeptEntry& old) { return old.slot == slot; });
+        } else {
+            slot = static_cast<std::uint32_t>(keptCopies.size());
+            keptCopies.emplace_back();
+        }
+        keptCopies[slot].lastUse = uses;
+        entry = keptIndex.insert(std::ranges::lower_bound(keptIndex, shape, {}, &KeptEntry::shape), {shape, slot});
+    }
+
+    const std::size_t firstCorner = geometry.indices.size();
+    append(batch);
+    KeptCopies& kept = keptCopies[entry->slot];
+    kept.placements.assign(placements.begin(), placements.end());
+    kept.vertices.assign(geometry.vertices.begin() + firstVertex, geometry.vertices.end());
+    kept.indices.clear();
+    for (std::size_t corner = firstCorner; corner < geometry.indices.size(); ++corner)
+        kept.indices.push_back(geometry.indices[corner] - firstVertex);
 }
 
 void DrawQueue::append(const Batch& batch)

@@ -109,6 +109,8 @@ private:
     void mergeSmall();
     bool canMerge(const Batch& batch) const;
     bool mergesWith(const Batch& a, const Batch& b) const;
+    /// Appends a batch's copies in place, as kept from an earlier use where they have not moved since.
+    void appendKept(const Batch& batch);
     void append(const Batch& batch);
     int probeAt(Vector3 point) const;
 
@@ -125,6 +127,33 @@ private:
     /// For each vertex of the mesh being merged, its index in Geometry, or Unplaced.
     std::vector<std::uint32_t> placed;
     DynamicGeometry geometry;
+
+    /// One copy of a sub-mesh that is merged, as far as its vertices depend on it.
+    struct Placement {
+        const Mesh* mesh;
+        std::uint32_t revision;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+        std::array<Vector4, 3> rows;
+    };
+    /// The vertices of a batch's copies from an earlier merge, kept while they stay where they are. Batches are told
+    /// apart by the sub-mesh and the number of copies, so one whose copies move is worked out again in its own place.
+    struct KeptCopies {
+        std::uint64_t lastUse;
+        std::vector<Placement> placements;
+        std::vector<SurfaceVertex> vertices;
+        /// From the first vertex on.
+        std::vector<std::uint32_t> indices;
+    };
+    struct KeptEntry {
+        std::uint64_t shape;
+        std::uint32_t slot;
+    };
+    std::vector<KeptCopies> keptCopies;
+    /// By shape.
+    std::vector<KeptEntry> keptIndex;
+    std::vector<Placement> placements;
+    std::uint64_t uses = 0;
 };
 
 } // namespace engine

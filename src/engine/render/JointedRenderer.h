@@ -24,6 +24,9 @@ public:
     Bounds WorldBounds() const override { return bounds.Transformed(GetTransform().LocalToWorld()); }
     void Enqueue(DrawQueue& queue, const Bounds& worldBounds) override;
 
+protected:
+    const Bounds* PoseBounds() const override { return &bounds; }
+
 private:
     std::vector<Part> parts;
     std::shared_ptr<Material> surface;

@@ -15,6 +15,9 @@ public:
     void Enqueue(DrawQueue& queue, const Bounds& worldBounds) override;
 
     std::shared_ptr<Mesh> mesh;
+
+protected:
+    const Bounds* PoseBounds() const override { return mesh ? &mesh->LocalBounds() : nullptr; }
 };
 
 } // namespace engine

@@ -54,16 +54,28 @@ void Renderer::SetPropertyBlock(const PropertyBlock& values)
         block = std::make_unique<PropertyBlock>(values);
 }
 
+Bounds Renderer::KeptWorldBounds() const
+{
+    const Bounds* local = PoseBounds();
+    if (!local)
+        return WorldBounds();
+    const unsigned pose = GetTransform().PoseVersion();
+    auto& kept = keptBounds.value;
+    if (!kept || kept->poseVersion != pose || kept->local != *local)
+        kept = KeptBounds{pose, *local, local->Transformed(GetTransform().LocalToWorld())};
+    return kept->world;
+}
+
 bool Renderer::IsVisible() const
 {
     if (!IsActiveAndEnabled())
         return false;
-    const Bounds bounds = WorldBounds();
+    const Bounds bounds = KeptWorldBounds();
     bool seen = false;
     ForEachLoaded<Camera>([&](const Camera& camera) {
         if (seen || !camera.IsActiveAndEnabled())
             return;
-        const View view = camera.GetView();
+        const View& view = camera.CurrentView();
         seen = view.Shows(GetObject().GetLayer().index, bounds) && HasDetailFor(view);
     });
     return seen;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/Remembered.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ public:
 
     /// A box in world space around all that it draws; empty when that is nothing.
     virtual Bounds WorldBounds() const = 0;
+    /// The same, kept from the last call while neither the pose nor the box in its own space has changed.
+    Bounds KeptWorldBounds() const;
     /// Whether any enabled camera has it in view right now, hidden behind other things or not. Nothing need be drawn.
     bool IsVisible() const;
     /// False when its LodGroup shows another level in that view.
@@ -43,6 +46,9 @@ public:
 
 protected:
     const PropertyBlock* blockOrNone() const { return block.get(); }
+    /// For a renderer whose world bounds are a box in its own space moved by its pose: that box. Others give none,
+    /// and their bounds are worked out on every call.
+    virtual const Bounds* PoseBounds() const { return nullptr; }
 
 private:
     friend class LodGroup;
@@ -55,6 +61,13 @@ private:
     Ref<LodGroup> lodGroup;
     /// A bit for each level that it belongs to.
     unsigned lodLevels = 0;
+
+    struct KeptBounds {
+        unsigned poseVersion;
+        Bounds local;
+        Bounds world;
+    };
+    mutable Remembered<KeptBounds> keptBounds;
 };
 
 } // namespace engine

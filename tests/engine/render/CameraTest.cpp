@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/geometry/Generators.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
@@ -59,6 +60,30 @@ TEST_F(CameraTest, VisibilityFollowsTheViewTheMaskAndLayerDistancesWithoutDrawin
 
     camera.cullingMask = camera.cullingMask.Without({3});
     EXPECT_FALSE(seenAt({0, 0, 5}));
+}
+
+TEST_F(CameraTest, VisibilityFollowsATurningCameraAGrowingMeshAndACopyPlacedElsewhere)
+{
+    // Views and bounds are kept between readings: each change here must still be seen at the next one.
+    Load(R"(return { Object "Eye" { Camera { fieldOfView = 90 } },
+                     Object "Box" { position = { 0, 0, 10 }, MeshRenderer { mesh = Box { size = 2 } } } })");
+    Transform& eye = Get("Eye").GetTransform();
+    MeshRenderer& box = Get<MeshRenderer>();
+    EXPECT_TRUE(box.IsVisible());
+    eye.SetEulerAngles({0, 180, 0});
+    EXPECT_FALSE(box.IsVisible());
+    eye.SetEulerAngles({0, 0, 0});
+    EXPECT_TRUE(box.IsVisible());
+
+    Object& copy = Instantiate(Get("Box"));
+    copy.GetTransform().SetPosition({0, 0, -10});
+    EXPECT_FALSE(copy.FindComponent<MeshRenderer>()->IsVisible());
+
+    // At 10 m the view reaches 10 m up: a box of 2 m at 15 m is out of it until it grows to 12 m.
+    Get("Box").GetTransform().SetPosition({0, 15, 10});
+    EXPECT_FALSE(box.IsVisible());
+    box.mesh->SetData(shapes::Box({12, 12, 12}));
+    EXPECT_TRUE(box.IsVisible());
 }
 
 TEST_F(CameraTest, LevelsOfDetailFollowTheSizeInThePictureAlsoInACopy)

@@ -117,7 +117,7 @@ TEST_F(PictureTest, CopiesWithTheirOwnColoursShareOneDrawAndMirroredOnesStillSho
     EXPECT_TRUE(IsColor(At({}), Red));
 }
 
-TEST_F(PictureTest, SmallMeshesWithOneMaterialAreOneDrawYetKeepTheirPlacesAndFaces)
+TEST_F(PictureTest, SmallMeshesWithOneMaterialAreOneDrawYetKeepTheirPlacesFacesAndMoves)
 {
     Show(R"(ground, Object "Sun" { rotation = { 90, 0, 0 }, Light { type = "Sun" } },
             (function(paint) return {
@@ -138,6 +138,12 @@ TEST_F(PictureTest, SmallMeshesWithOneMaterialAreOneDrawYetKeepTheirPlacesAndFac
         EXPECT_TRUE(IsColor(At(point), lit)) << point.x << " " << point.z;
     for (const Vector3 beside : {Vector3{-6.5f, 1, -5}, Vector3{7, 1, -5}})
         EXPECT_FALSE(IsColor(At(beside), lit)) << beside.x;
+
+    // The merged vertices are kept from frame to frame, until one of them moves.
+    Get("Small").GetTransform().SetPosition({-5, 1, 5});
+    Draw();
+    EXPECT_TRUE(IsColor(At({-5, 1, 5}), lit));
+    EXPECT_FALSE(IsColor(At({-5, 1, -5}), lit));
 
     Get("Wide").SetActive(false);
     Get("Mirrored").SetActive(false);
