@@ -187,6 +187,7 @@ bool DrawQueue::mergesWith(const Batch& a, const Batch& b) const
 void DrawQueue::mergeSmall()
 {
     ++uses;
+    forgetEnded();
     mergeable.clear();
     for (std::size_t i = 0; i < opaque.batches.size(); ++i) {
         const Batch& batch = opaque.batches[i];
@@ -268,7 +269,7 @@ void DrawQueue::appendKept(const Batch& batch)
         // The place of copies that have not been drawn for a while, or a new one.
         auto oldest = std::ranges::min_element(keptCopies, {}, &KeptCopies::lastUse);
         std::uint32_t slot;
-        if (oldest != keptCopies.end() && oldest->lastUse + ForgottenAfter < uses) {
+        if (oldest != keptCopies.end() && (oldest->placements.empty() || oldest->lastUse + ForgottenAfter < uses)) {
             slot = static_cast<std::uint32_t>(oldest - keptCopies.begin());
             std::erase_if(keptIndex, [&](const KeptEntry& old) { return old.slot == slot; });
         } else {
@@ -282,11 +283,25 @@ void DrawQueue::appendKept(const Batch& batch)
     const std::size_t firstCorner = geometry.indices.size();
     append(batch);
     KeptCopies& kept = keptCopies[entry->slot];
+    kept.mesh = kind.mesh->GetLifetime();
     kept.placements.assign(placements.begin(), placements.end());
     kept.vertices.assign(geometry.vertices.begin() + firstVertex, geometry.vertices.end());
     kept.indices.clear();
     for (std::size_t corner = firstCorner; corner < geometry.indices.size(); ++corner)
         kept.indices.push_back(geometry.indices[corner] - firstVertex);
+}
+
+void DrawQueue::forgetEnded()
+{
+    bool forgot = false;
+    for (KeptCopies& kept : keptCopies) {
+        if (!kept.placements.empty() && !kept.mesh.IsAlive()) {
+            kept = {};
+            forgot = true;
+        }
+    }
+    if (forgot)
+        std::erase_if(keptIndex, [&](const KeptEntry& entry) { return keptCopies[entry.slot].placements.empty(); });
 }
 
 void DrawQueue::append(const Batch& batch)

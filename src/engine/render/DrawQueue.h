@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/View.h"
@@ -111,6 +112,7 @@ private:
     bool mergesWith(const Batch& a, const Batch& b) const;
     /// Appends a batch's copies in place, as kept from an earlier use where they have not moved since.
     void appendKept(const Batch& batch);
+    void forgetEnded();
     void append(const Batch& batch);
     int probeAt(Vector3 point) const;
 
@@ -139,7 +141,10 @@ private:
     /// The vertices of a batch's copies from an earlier merge, kept while they stay where they are. Batches are told
     /// apart by the sub-mesh and the number of copies, so one whose copies move is worked out again in its own place.
     struct KeptCopies {
-        std::uint64_t lastUse;
+        std::uint64_t lastUse = 0;
+        /// The copies of a mesh that has ended are dropped at the next use, so that its memory goes with its scene
+        /// and a mesh that takes its address is not drawn with its vertices.
+        Lifetime mesh;
         std::vector<Placement> placements;
         std::vector<SurfaceVertex> vertices;
         /// From the first vertex on.
