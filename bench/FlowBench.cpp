@@ -88,9 +88,11 @@ void TripsBetweenMenuAndRide(benchmark::State& state, bool draws)
         session.GoToRide();
         session.GoToMenu();
     };
-    // The first trips fill what is kept on purpose: shaders, glyphs, the pool.
-    trip();
-    trip();
+    // The first trips fill what is kept on purpose: shaders, glyphs, the pool. The software driver's own pools fill
+    // in steps of several megabytes over the first ten or so, and then hold.
+    constexpr int WarmUpTrips = 10;
+    for (int warmUp = 0; warmUp < WarmUpTrips; ++warmUp)
+        trip();
     const double before = BytesInUse();
     for (auto _ : state)
         trip();
