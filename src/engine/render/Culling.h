@@ -13,8 +13,20 @@ public:
     void Survey();
 
     void QueueVisible(DrawQueue& queue, const View& view, std::span<const Bounds> probeAreas = {}) const;
-    /// What `view` would show if it looked that way, within a light's volume, and wider than `smallest` metres.
-    void QueueCasters(DrawQueue& queue, const View& view, const Frustum& volume, float smallest) const;
+    /// Which renderers a shadow map takes.
+    struct Casters {
+        /// What the map covers.
+        Frustum volume;
+        /// Planes outside which a caster throws no shadow into the view.
+        Frustum reach;
+        /// Metres across, below which a caster is left out, at `from` and for each metre away from it.
+        float smallest = 0;
+        float smallestPerMetre = 0;
+        Vector3 from;
+    };
+
+    /// What `view` would show if it looked that way, at the detail of its shadows.
+    void QueueCasters(DrawQueue& queue, const View& view, const Casters& casters) const;
 
 private:
     struct Entry {
