@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawQueue.h"
+#include "engine/render/ShadowVolume.h"
 
 namespace engine {
 
@@ -17,8 +18,8 @@ public:
     struct Casters {
         /// What the map covers.
         Frustum volume;
-        /// Planes outside which a caster throws no shadow into the view.
-        Frustum reach;
+        /// Where a caster has to be to throw a shadow into the view.
+        ShadowReach reach;
         /// Metres across, below which a caster is left out, at `from` and for each metre away from it.
         float smallest = 0;
         float smallestPerMetre = 0;

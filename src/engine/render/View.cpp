@@ -27,34 +27,6 @@ Frustum Frustum::WithoutNearPlane() const
     return open;
 }
 
-Frustum Frustum::EndingAt(Vector3 eye, Vector3 forward, float depth) const
-{
-    Frustum shorter = *this;
-    shorter.planes[4] = {-forward.x, -forward.y, -forward.z, Dot(forward, eye) + depth};
-    return shorter;
-}
-
-// A plane that leaves out nothing is all zeros.
-Frustum Frustum::ForShadowsAlong(Vector3 direction) const
-{
-    Frustum kept = *this;
-    for (Vector4& plane : kept.planes) {
-        if (Dot(plane.Xyz(), direction) > 0)
-            plane = {};
-    }
-    return kept;
-}
-
-Frustum Frustum::ForShadowsFrom(Vector3 lamp) const
-{
-    Frustum kept = *this;
-    for (Vector4& plane : kept.planes) {
-        if (Dot(plane.Xyz(), lamp) + plane.w < 0)
-            plane = {};
-    }
-    return kept;
-}
-
 bool Frustum::Intersects(const Bounds& box) const
 {
     const Vector3 center = box.Center();

@@ -20,12 +20,6 @@ public:
 
     /// Also takes in whatever lies in front of the near plane.
     Frustum WithoutNearPlane() const;
-    /// Ends at a depth of `depth` metres from `eye` along `forward` instead.
-    Frustum EndingAt(Vector3 eye, Vector3 forward, float depth) const;
-    /// Keeps just the planes across which no shadow can fall into the space, of a light that shines along
-    /// `direction`, or of a lamp at `lamp`: so what lies outside them cannot darken anything inside.
-    Frustum ForShadowsAlong(Vector3 direction) const;
-    Frustum ForShadowsFrom(Vector3 lamp) const;
 
     /// These two never miss an overlap, but may report one beside a corner.
     bool Intersects(const Bounds& box) const;

@@ -1,4 +1,4 @@
-#include "engine/render/View.h"
+#include "engine/render/ShadowVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,6 @@ namespace {
 View lookingAhead()
 {
     return View({0, 0, 0}, Quaternion::Identity, 60, 0.5f, 1000, {0, 0, 1280, 720});
-}
-
-Frustum receivers(const View& view)
-{
-    return view.frustum.EndingAt(view.position, view.forward, 20);
 }
 
 const Bounds Beyond = Bounds::Around({0, 6, 40}, Vector3::One);
@@ -44,8 +39,12 @@ TEST(ShadowReachTest, ASunKeepsWhatCanThrowAShadowIntoTheView)
              {"behind, sun ahead", Vector3{0, -0.3f, -1}.Normalized(), Behind, false},
              {"beside, sun from that side", Vector3{-1, -0.1f, 0}.Normalized(), Beside, true},
              {"beside, sun from the other side", Vector3{1, -0.1f, 0}.Normalized(), Beside, false},
+             {"above, beside and behind, shadow passing by", Vector3{0, -1, 1}.Normalized(),
+              Bounds::Around({30, 20, -5}, Vector3::One), false},
          })
-        EXPECT_EQ(receivers(view).ForShadowsAlong(test.light).Intersects(test.box), test.kept) << test.name;
+        EXPECT_EQ(ShadowReach(view, 0.5f, 20, {-test.light.x, -test.light.y, -test.light.z, 0}).Intersects(test.box),
+                  test.kept)
+            << test.name;
 }
 
 TEST(ShadowReachTest, ALampKeepsWhatLiesBetweenItAndTheView)
@@ -58,5 +57,7 @@ TEST(ShadowReachTest, ALampKeepsWhatLiesBetweenItAndTheView)
              {"beside, lamp beyond it", {60, 0, 10}, Beside, true},
              {"beside, lamp in view", {0, 0, 10}, Beside, false},
          })
-        EXPECT_EQ(view.frustum.ForShadowsFrom(test.light).Intersects(test.box), test.kept) << test.name;
+        EXPECT_EQ(ShadowReach(view, 0.5f, 1000, {test.light.x, test.light.y, test.light.z, 1}).Intersects(test.box),
+                  test.kept)
+            << test.name;
 }

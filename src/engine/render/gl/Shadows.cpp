@@ -31,11 +31,9 @@ Features Shadows::DrawSun(const Light& sun, const View& view, float distance, Vi
     for (int i = 0; i < cascades; ++i) {
         const auto volume =
             ShadowVolume::Around(view, depths[i], depths[i + 1], sun.Direction(), texels, quality.shadowFit);
-        // Only what lies in view nearer than the shadows fade out receives any.
-        const Frustum receivers = view.frustum.EndingAt(view.position, view.forward, depths[i + 1]);
         culling.QueueCasters(casters, view,
                              {.volume = Frustum(volume.projection).WithoutNearPlane(),
-                              .reach = receivers.ForShadowsAlong(sun.Direction()),
+                              .reach = ShadowReach(view, depths[i], depths[i + 1], Pack(-sun.Direction())),
                               .smallest = 2 * volume.texelSize});
         uniforms.sunShadowMatrix[i] = drawTile(sunMap, i, texels, volume.projection);
         offsets[i] = volume.texelSize * (blur + 0.5f);
@@ -64,7 +62,7 @@ Features Shadows::DrawSpots(std::span<const Light* const> spots, const View& vie
         // A caster narrower than two texels of the map where it stands throws no shadow worth drawing.
         culling.QueueCasters(casters, view,
                              {.volume = fromLamp.frustum,
-                              .reach = view.frustum.ForShadowsFrom(cone.position),
+                              .reach = ShadowReach(view, view.nearPlane, view.farPlane, Pack(cone.position, 1)),
                               .smallestPerMetre = 2 * 2 * fromLamp.halfExtent.y / static_cast<float>(texels),
                               .from = cone.position});
         uniforms.spotShadowMatrix[i] = drawTile(spotMap, static_cast<int>(i), texels, fromLamp.viewProjection);
