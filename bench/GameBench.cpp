@@ -11,6 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/ClassRegistry.h"
+#include "engine/render/DrawStatistics.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
@@ -143,11 +144,15 @@ public:
             }
         });
         cpuSecondsInFrames += CpuSeconds() - cpuBefore;
+        if (draws)
+            shadowTriangles.push_back(Use<DrawStatistics>().shadowTriangles);
         return 1000 * seconds;
     }
 
     /// What the frames have taken of the processor, in all of the process's threads; the driver draws in several.
     double CpuSecondsInFrames() const { return cpuSecondsInFrames; }
+    /// The median over the drawn frames of the triangles drawn into shadow maps.
+    double ShadowTriangles() { return shadowTriangles.empty() ? 0 : Median(shadowTriangles); }
 
     /// Game time in long undrawn frames.
     void Pass(float seconds)
@@ -174,6 +179,7 @@ private:
 
     bool draws;
     double cpuSecondsInFrames = 0;
+    std::vector<double> shadowTriangles;
     const LogSink quiet{[](LogLevel, std::string_view) {}};
     std::unique_ptr<Application> application;
 };
@@ -245,6 +251,7 @@ void RideFrames(benchmark::State& state, const std::string& ride, bool draws)
         frames.push_back(game->Frame());
     WriteFigures({{"ms", Median(frames)},
                   {"cpu", 1000 * game->CpuSecondsInFrames() / frames.size()},
+                  {"shadowTriangles", game->ShadowTriangles()},
                   {"MB", PeakMegabytes()},
                   {"visitors", Visitors()}});
 }
@@ -280,6 +287,7 @@ void WalkFrames(benchmark::State& state, int drawEvery)
     }
     WriteFigures({{"ms", Median(frames)},
                   {"cpu", 1000 * game->CpuSecondsInFrames() / frames.size()},
+                  {"shadowTriangles", game->ShadowTriangles()},
                   {"MB", PeakMegabytes()},
                   {"visitors", Visitors()},
                   {"metres", metres}});
@@ -399,6 +407,8 @@ std::optional<Figures> Measure(benchmark::State& state, const std::string& child
     }
     if (figures.contains("cpu"))
         state.counters["CPU ms a frame"] = figures["cpu"];
+    if (figures.contains("shadowTriangles"))
+        state.counters["shadow triangles"] = figures["shadowTriangles"];
     for (const char* counter : {"visitors", "metres"})
         if (figures.contains(counter))
             state.counters[counter] = figures[counter];

@@ -130,6 +130,8 @@ void report(benchmark::State& state, const Costs& costs)
     state.counters["night triangles"] = costs.night.triangles;
     state.counters["night draws"] = costs.night.drawCalls;
     state.counters["shadow triangles"] = std::max(costs.day.shadowTriangles, costs.night.shadowTriangles);
+    state.counters["day shadow triangles"] = costs.day.shadowTriangles;
+    state.counters["night shadow triangles"] = costs.night.shadowTriangles;
 }
 
 void OrbitView(benchmark::State& state, const std::string& ride)

@@ -33,12 +33,15 @@ void Culling::QueueVisible(DrawQueue& queue, const View& view, std::span<const B
     queue.Sort();
 }
 
-void Culling::QueueCasters(DrawQueue& queue, const View& view, const Frustum& volume, float smallest) const
+void Culling::QueueCasters(DrawQueue& queue, const View& view, const Casters& casters) const
 {
     queue.BeginShadows(view);
     for (const Entry& entry : entries) {
-        if (entry.castsShadows && entry.diameter > smallest && view.Admits(entry.layer, entry.bounds) &&
-            volume.Intersects(entry.bounds) && entry.renderer->HasDetailFor(view))
+        if (entry.castsShadows &&
+            entry.diameter >
+                casters.smallest + casters.smallestPerMetre * Distance(entry.bounds.Center(), casters.from) &&
+            view.Admits(entry.layer, entry.bounds) && casters.volume.Intersects(entry.bounds) &&
+            casters.reach.Intersects(entry.bounds) && entry.renderer->HasShadowDetailFor(view))
             entry.renderer->Enqueue(queue, entry.bounds);
     }
     queue.Sort();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawQueue.h"
+#include "engine/render/ShadowVolume.h"
 
 namespace engine {
 
@@ -13,8 +14,20 @@ public:
     void Survey();
 
     void QueueVisible(DrawQueue& queue, const View& view, std::span<const Bounds> probeAreas = {}) const;
-    /// What `view` would show if it looked that way, within a light's volume, and wider than `smallest` metres.
-    void QueueCasters(DrawQueue& queue, const View& view, const Frustum& volume, float smallest) const;
+    /// Which renderers a shadow map takes.
+    struct Casters {
+        /// What the map covers.
+        Frustum volume;
+        /// Where a caster has to be to throw a shadow into the view.
+        ShadowReach reach;
+        /// Metres across, below which a caster is left out, at `from` and for each metre away from it.
+        float smallest = 0;
+        float smallestPerMetre = 0;
+        Vector3 from;
+    };
+
+    /// What `view` would show if it looked that way, at the detail of its shadows.
+    void QueueCasters(DrawQueue& queue, const View& view, const Casters& casters) const;
 
 private:
     struct Entry {

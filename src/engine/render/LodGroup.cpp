@@ -76,13 +76,39 @@ void LodGroup::claimRenderers()
 
 int LodGroup::LevelFor(const View& view) const
 {
+    return levelFor(view, Use<QualitySettings>().lodBias);
+}
+
+int LodGroup::ShadowLevelFor(const View& view) const
+{
+    // A shadow's outline is blurred and seen at a slant, so it keeps the same look with half the detail.
+    constexpr float ShadowDetail = 0.5f;
+    const float bias = Use<QualitySettings>().lodBias;
+    const int shown = levelFor(view, bias);
+    if (shown >= Count(levels))
+        return shown;
+    int level = std::min(levelFor(view, bias * ShadowDetail), Count(levels) - 1);
+    while (level > shown && !castsAt(level))
+        --level;
+    return level;
+}
+
+bool LodGroup::castsAt(int level) const
+{
+    return std::ranges::any_of(levels[static_cast<std::size_t>(level)].renderers, [](const Renderer* renderer) {
+        return renderer && renderer->castShadows && renderer->IsActiveAndEnabled();
+    });
+}
+
+int LodGroup::levelFor(const View& view, float bias) const
+{
     const QualitySettings& quality = Use<QualitySettings>();
     const Matrix4& matrix = GetTransform().LocalToWorld();
     const float across = size > 0 ? size : measuredSize * largest(GetTransform().WorldScale());
     const float pictureHeight = 2 * view.halfExtent.y * Distance(matrix.TransformPoint(localCenter), view.position);
 
     int level = std::clamp(quality.finestLod, 0, std::max(Count(levels) - 1, 0));
-    while (level < Count(levels) && across * quality.lodBias < levels[level].screenHeight * pictureHeight)
+    while (level < Count(levels) && across * bias < levels[level].screenHeight * pictureHeight)
         ++level;
     return level;
 }

@@ -26,6 +26,9 @@ public:
     void SetLevels(std::vector<Level> newLevels);
     /// The number of levels when the object is too small to draw.
     int LevelFor(const View& view) const;
+    /// The level whose renderers throw the object's shadow: coarser than `LevelFor` from nearer, as a shadow shows
+    /// less of the shape, but never one without a shadow caster while the object is drawn.
+    int ShadowLevelFor(const View& view) const;
 
     Status Validate() const override;
 
@@ -34,6 +37,8 @@ protected:
 
 private:
     void claimRenderers();
+    int levelFor(const View& view, float bias) const;
+    bool castsAt(int level) const;
 
     std::vector<Level> levels;
     /// Metres across. With 0 it is measured from the renderers.

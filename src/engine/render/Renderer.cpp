@@ -86,4 +86,9 @@ bool Renderer::HasDetailFor(const View& view) const
     return !lodGroup || !lodGroup->IsEnabled() || (lodLevels >> lodGroup->LevelFor(view) & 1) != 0;
 }
 
+bool Renderer::HasShadowDetailFor(const View& view) const
+{
+    return !lodGroup || !lodGroup->IsEnabled() || (lodLevels >> lodGroup->ShadowLevelFor(view) & 1) != 0;
+}
+
 } // namespace engine

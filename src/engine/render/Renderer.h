@@ -37,6 +37,8 @@ public:
     bool IsVisible() const;
     /// False when its LodGroup shows another level in that view.
     bool HasDetailFor(const View& view) const;
+    /// The same for the level that throws the object's shadow into that view.
+    bool HasShadowDetailFor(const View& view) const;
 
     virtual void Enqueue(DrawQueue& queue, const Bounds& worldBounds) = 0;
 

@@ -39,4 +39,75 @@ ShadowVolume ShadowVolume::Around(const View& view, float fromDepth, float toDep
     return {Matrix4::Orthographic(covered.min, covered.max) * toLight, texelSize};
 }
 
+ShadowReach::ShadowReach(const View& view, float fromDepth, float toDepth, Vector4 light)
+{
+    // Corner i has bit 0 set on the right, bit 1 at the top and bit 2 at the far end. Side (bit, value) has the
+    // corners with that bit at that value.
+    std::array<Vector3, 8> corners;
+    Vector3 middle;
+    for (int i = 0; i < 8; ++i) {
+        const Vector2 at{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f};
+        corners[static_cast<std::size_t>(i)] = view.position + view.RayThrough(at) * (i & 4 ? toDepth : fromDepth);
+        middle = middle + corners[static_cast<std::size_t>(i)] / 8;
+    }
+    // Facing inwards.
+    const auto planeThrough = [&](Vector3 point, Vector3 normal) {
+        const float length = normal.Length();
+        if (length < 1e-6f)
+            return Vector4{};
+        normal = normal / length;
+        const Vector4 plane{normal.x, normal.y, normal.z, -Dot(normal, point)};
+        return Dot(normal, middle) + plane.w < 0 ? plane * -1 : plane;
+    };
+    const auto lit = [&](Vector4 plane) { return Dot(plane.Xyz(), light.Xyz()) + plane.w * light.w >= 0; };
+
+    std::array<std::array<Vector4, 2>, 3> sides;
+    for (int bit = 0; bit < 3; ++bit) {
+        for (int value = 0; value < 2; ++value) {
+            // The other two bits run through their values.
+            const int step1 = bit == 0 ? 2 : 1;
+            const int step2 = bit == 2 ? 2 : 4;
+            const auto corner = [&](int a, int b) {
+                return corners[static_cast<std::size_t>((value << bit) | a * step1 | b * step2)];
+            };
+            Vector4& side = sides[static_cast<std::size_t>(bit)][static_cast<std::size_t>(value)];
+            side = planeThrough(corner(0, 0), Cross(corner(1, 0) - corner(0, 0), corner(0, 1) - corner(0, 0)));
+            if (lit(side))
+                planes[static_cast<std::size_t>(count++)] = side;
+        }
+    }
+    for (int i = 0; i < 8; ++i) {
+        for (int bit = 0; bit < 3; ++bit) {
+            if (i >> bit & 1)
+                continue;
+            const int other1 = (bit + 1) % 3;
+            const int other2 = (bit + 2) % 3;
+            const Vector4& side1 = sides[static_cast<std::size_t>(other1)][static_cast<std::size_t>(i >> other1 & 1)];
+            const Vector4& side2 = sides[static_cast<std::size_t>(other2)][static_cast<std::size_t>(i >> other2 & 1)];
+            if (lit(side1) == lit(side2))
+                continue;
+            const Vector3 from = corners[static_cast<std::size_t>(i)];
+            const Vector3 to = corners[static_cast<std::size_t>(i | 1 << bit)];
+            const Vector3 toLight = light.Xyz() - from * light.w;
+            planes[static_cast<std::size_t>(count++)] = planeThrough(from, Cross(to - from, toLight));
+        }
+    }
+}
+
+bool ShadowReach::Intersects(const Bounds& box) const
+{
+    const Vector3 center = box.Center();
+    const Vector3 extents = box.Extents();
+    if (box.IsEmpty())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const Vector4& plane = planes[static_cast<std::size_t>(i)];
+        const float reach =
+            std::abs(plane.x) * extents.x + std::abs(plane.y) * extents.y + std::abs(plane.z) * extents.z;
+        if (Dot(plane.Xyz(), center) + plane.w < -reach)
+            return false;
+    }
+    return true;
+}
+
 } // namespace engine

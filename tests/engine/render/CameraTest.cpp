@@ -117,3 +117,34 @@ TEST_F(CameraTest, LevelsOfDetailFollowTheSizeInThePictureAlsoInACopy)
     group.SetLevels({group.Levels()[0]});
     EXPECT_EQ(shownAt(21), "-x-") << "a renderer in no level is always shown";
 }
+
+TEST_F(CameraTest, ShadowsTakeACoarserLevelButOnlyOneThatCastsOne)
+{
+    Load(R"(local fine, coarse = MeshRenderer { mesh = Box { size = 2 } }, MeshRenderer { mesh = Box { size = 2 } }
+            return { Object "Eye" { Camera { fieldOfView = 90 } },
+                     Object "Model" { fine, coarse,
+                         LodGroup { { screenHeight = 0.1, renderers = { fine } },
+                                    { screenHeight = 0.02, renderers = { coarse } } } } })");
+    Use<QualitySettings>().lodBias = 1;
+    Object& model = Instantiate(Get("Model"));
+    const auto renderers = model.FindComponents<MeshRenderer>();
+    // The picture's levels end at 10 m and 50 m, the shadow's at half those distances.
+    const auto levelsAt = [&](float distance) {
+        model.GetTransform().SetPosition({0, 0, distance});
+        const View& view = Get<Camera>().CurrentView();
+        std::string levels;
+        for (const MeshRenderer* renderer : renderers)
+            levels += renderer->HasDetailFor(view) ? 'x' : '-';
+        levels += ' ';
+        for (const MeshRenderer* renderer : renderers)
+            levels += renderer->HasShadowDetailFor(view) ? 'x' : '-';
+        return levels;
+    };
+    EXPECT_EQ(levelsAt(4), "x- x-");
+    EXPECT_EQ(levelsAt(7), "x- -x");
+    EXPECT_EQ(levelsAt(30), "-x -x") << "the coarsest level casts while it is drawn";
+    EXPECT_EQ(levelsAt(51), "-- --");
+
+    renderers[1]->castShadows = false;
+    EXPECT_EQ(levelsAt(7), "x- x-") << "a level without casters leaves the shadow to the finer one";
+}

@@ -31,7 +31,10 @@ Features Shadows::DrawSun(const Light& sun, const View& view, float distance, Vi
     for (int i = 0; i < cascades; ++i) {
         const auto volume =
             ShadowVolume::Around(view, depths[i], depths[i + 1], sun.Direction(), texels, quality.shadowFit);
-        culling.QueueCasters(casters, view, Frustum(volume.projection).WithoutNearPlane(), 2 * volume.texelSize);
+        culling.QueueCasters(casters, view,
+                             {.volume = Frustum(volume.projection).WithoutNearPlane(),
+                              .reach = ShadowReach(view, depths[i], depths[i + 1], Pack(-sun.Direction())),
+                              .smallest = 2 * volume.texelSize});
         uniforms.sunShadowMatrix[i] = drawTile(sunMap, i, texels, volume.projection);
         offsets[i] = volume.texelSize * (blur + 0.5f);
     }
@@ -56,7 +59,12 @@ Features Shadows::DrawSpots(std::span<const Light* const> spots, const View& vie
         const LightVolume cone = spots[i]->Volume();
         const View fromLamp(cone.position, Quaternion::LookRotation(cone.direction), 2 * cone.halfAngle, Housing,
                             cone.range + Housing, {});
-        culling.QueueCasters(casters, view, fromLamp.frustum, 0);
+        // A caster narrower than two texels of the map where it stands throws no shadow worth drawing.
+        culling.QueueCasters(casters, view,
+                             {.volume = fromLamp.frustum,
+                              .reach = ShadowReach(view, view.nearPlane, view.farPlane, Pack(cone.position, 1)),
+                              .smallestPerMetre = 2 * 2 * fromLamp.halfExtent.y / static_cast<float>(texels),
+                              .from = cone.position});
         uniforms.spotShadowMatrix[i] = drawTile(spotMap, static_cast<int>(i), texels, fromLamp.viewProjection);
     }
     Bind(Unit::SpotShadowMap, spotMap.GetTexture());
