@@ -1,8 +1,7 @@
 #include "gallery/RideSheets.h"
 
-#include "app/Register.h"
+#include "common/Headless.h"
 #include "effects/lights/ISpotlightsController.h"
-#include "engine/content/ClassRegistry.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawStatistics.h"
@@ -11,7 +10,6 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/Search.h"
 #include "engine/scene/World.h"
-#include "engine/storage/MemoryFileSystem.h"
 #include "gallery/ContactSheet.h"
 #include "ride/automatics/AbstractRideAutomatic.h"
 
@@ -47,12 +45,6 @@ std::vector<Viewpoint> viewpoints()
     };
 }
 
-void runFor(Application& application, float seconds)
-{
-    for (int frame = 0; frame < seconds * Application::FramesPerSecond; ++frame)
-        application.Step();
-}
-
 Status drawSheet(Application& application, const std::filesystem::path& path)
 {
     ContactSheet sheet(Columns);
@@ -82,26 +74,23 @@ void setNight(bool night)
 
 Status DrawRideSheets(const std::string& ride, const std::filesystem::path& folder, Resolution viewSize)
 {
-    const auto prepare = [&](World& world) {
-        RegisterAllClasses(Use<ClassRegistry>());
-        world.Provide<FileSystem>(std::make_shared<MemoryFileSystem>());
+    const auto showroom = [&](World&) {
         Use<ContentFiles>().Define("scenes/Showroom.lua", fmt::format("return (require 'kit.showroom' '{}')", ride));
     };
-    const auto started =
-        Application::Start({.windowSize = viewSize, .scene = "Showroom", .seed = 1, .headless = true}, prepare);
+    const auto started = StartHeadless("Showroom", viewSize, showroom);
     if (!started)
         return started.GetError();
     Application& application = **started;
 
-    runFor(application, 3);
+    RunFor(application, 3);
     setNight(false);
     if (Status drawn = drawSheet(application, folder / (ride + "-rest.png")); !drawn)
         return drawn;
     FindLoaded<AbstractRideAutomatic>()->StartAutomatic();
-    runFor(application, SecondsToFullSwing);
+    RunFor(application, SecondsToFullSwing);
     if (Status drawn = drawSheet(application, folder / (ride + "-running.png")); !drawn)
         return drawn;
-    runFor(application, 2);
+    RunFor(application, 2);
     setNight(true);
     FindLoaded<ISpotlightsLightChange>()->StartLightChange();
     return drawSheet(application, folder / (ride + "-night.png"));

@@ -2,6 +2,7 @@
 // content/previews/. Without names it renders the rides that have no pictures in the folder yet.
 
 #include "app/Register.h"
+#include "common/Headless.h"
 #include "effects/lights/ISpotlightsController.h"
 #include "engine/content/ClassRegistry.h"
 #include "engine/particles/LineRenderer.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Search.h"
 #include "engine/scene/World.h"
-#include "engine/storage/MemoryFileSystem.h"
 #include "ride/automatics/AbstractRideAutomatic.h"
 #include "ride/registry/Ride.h"
 #include "world/flow/rides/RideTicketData.h"
@@ -103,25 +103,16 @@ void Illuminate(const Shot& shot)
 
 Status Render(const std::filesystem::path& folder, const std::string& ride)
 {
-    const auto prepare = [&](World& world) {
-        RegisterAllClasses(Use<ClassRegistry>());
-        world.Provide<FileSystem>(std::make_shared<MemoryFileSystem>());
-    };
-    const auto started = Application::Start(
-        {.windowSize = DrawnSize, .scene = "Portrait/" + ride, .seed = 1, .headless = true}, prepare);
+    const auto started = StartHeadless("Portrait/" + ride, DrawnSize);
     if (!started)
         return started.GetError();
     Application& application = **started;
-    const auto runFor = [&](float seconds) {
-        for (int frame = 0; frame < seconds * Application::FramesPerSecond; ++frame)
-            application.Step();
-    };
 
-    runFor(1);
+    RunFor(application, 1);
     if (auto* program = FindLoaded<AbstractRideAutomatic>())
         program->StartAutomatic();
     for (int number = 1; const Shot& shot : Shots) {
-        runFor(shot.seconds);
+        RunFor(application, shot.seconds);
         Illuminate(shot);
         Aim(*FindObject("Portrait camera")->FindComponent<Camera>(), shot);
         const Result<Screenshot> picture = application.Capture();
