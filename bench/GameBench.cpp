@@ -75,6 +75,14 @@ std::vector<std::string> BenchRides()
     return rides;
 }
 
+/// How many minutes of game the long plays last: SHOWMAN_BENCH_MINUTES, or the given default.
+double LongPlayMinutes(double byDefault)
+{
+    const char* given = std::getenv("SHOWMAN_BENCH_MINUTES");
+    const double minutes = given ? std::atof(given) : 0;
+    return minutes > 0 ? minutes : byDefault;
+}
+
 using Figures = std::map<std::string, double>;
 
 double Median(std::vector<double> values)
@@ -335,10 +343,14 @@ const bool ChildRegistered = [] {
     for (const std::string& ride : BenchRides()) {
         benchmark::RegisterBenchmark(("Child/Ride/Drawn/" + ride).c_str(), RideFrames, ride, true)->Iterations(300);
         benchmark::RegisterBenchmark(("Child/Ride/Undrawn/" + ride).c_str(), RideFrames, ride, false)->Iterations(1200);
-        benchmark::RegisterBenchmark(("Child/Rounds/" + ride).c_str(), RoundsOfARide, ride)->Iterations(6);
+        // A round lasts three minutes; the first one is not counted.
+        const auto rounds = static_cast<benchmark::IterationCount>(std::max(1.0, LongPlayMinutes(60) / 3 - 1));
+        benchmark::RegisterBenchmark(("Child/Rounds/" + ride).c_str(), RoundsOfARide, ride)->Iterations(rounds);
     }
     benchmark::RegisterBenchmark("Child/Walk", WalkFrames, 8)->Iterations(400);
-    benchmark::RegisterBenchmark("Child/Laps", LapsOfTheFairground)->Iterations(2);
+    const double lapMinutes = 2 * Pi * RoadRadius / WalkingSpeed / 60;
+    const auto laps = static_cast<benchmark::IterationCount>(std::max(1.0, LongPlayMinutes(4) / lapMinutes - 1));
+    benchmark::RegisterBenchmark("Child/Laps", LapsOfTheFairground)->Iterations(laps);
     return true;
 }();
 
