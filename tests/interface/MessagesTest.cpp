@@ -81,4 +81,24 @@ TEST_F(MessagesTest, ThePopupAnswersItsLastQuestionOnce)
     EXPECT_EQ(Get("Dialog/Body").GetTransform().LocalScale().x, 0);
 }
 
+TEST_F(MessagesTest, AQuestionAskedFromAnAnswerStaysOpenUntilItIsAnswered)
+{
+    std::vector<int> answers;
+    auto& popup = Get<FullscreenPopup>();
+    popup.ShowWarning("Sure?", {"yes", "cancel"}, [&](int) {
+        popup.ShowInfo("Could not save", {"ok"}, [&](int index) { answers.push_back(index); });
+    });
+    RunFor(0.6f);
+    Choices()[1]->OnClick.Raise();
+    RunFor(0.6f);
+
+    EXPECT_TRUE(Get<ui::Image>("Dialog").BlocksPointer());
+    EXPECT_EQ(Get("Dialog/Body").GetTransform().LocalScale().x, 1);
+    ASSERT_EQ(Choices().size(), 1u);
+    EXPECT_EQ(Choices()[0]->FindInChildren<ui::Text>()->GetText(), "ok");
+    Choices()[0]->OnClick.Raise();
+    EXPECT_THAT(answers, ElementsAre(0));
+    EXPECT_FALSE(Get<ui::Image>("Dialog").BlocksPointer());
+}
+
 } // namespace

@@ -241,6 +241,23 @@ TEST_F(RidePanelsTest, KeysEndWithTheRideAndReturnWithItsCameraButWithoutASecond
     EXPECT_EQ(Motor("m").InputValue(), 0);
 }
 
+TEST_F(RidePanelsTest, GoingStraightToAnotherRideTakesTheKeysOfTheFirstAlong)
+{
+    Operate(R"(motor("m", { type = "MAIN_ENGINE" }), motor("a", { type = "ARM" }), switch("b", "BRAKE"))");
+    Enter(&LoadRide("B", R"(motor("n", { type = "MAIN_ENGINE" }))"));
+    commands = 0;
+
+    Press(Key::B);
+    Press(Key::T, 30);
+    EXPECT_FALSE(Get<SimpleBoolValueProvider>("b").InputValue());
+    EXPECT_EQ(Motor("a").InputValue(), 0);
+    EXPECT_EQ(commands, 0);
+
+    Press(Key::E, 30);
+    EXPECT_GT(Motor("n").InputValue(), 0.3f);
+    EXPECT_EQ(Motor("m").InputValue(), 0);
+}
+
 TEST_F(RidePanelsTest, ComingBackToARideWithinOneFrameLeavesOneSetOfControls)
 {
     Operate(R"(motor("m", { type = "MAIN_ENGINE" }))");

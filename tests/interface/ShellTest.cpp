@@ -156,6 +156,27 @@ TEST_F(ShellTest, WhileTheClockRunsItsSliderSetsTheSpeed)
     EXPECT_GT(Clock().CurrentMinute(), 30);
 }
 
+TEST_F(ShellTest, TheRunningClockKeepsTheSpeedThatItsSliderShows)
+{
+    Load("return require 'scenes.Globals'");
+    LoadDisplay(true);
+    auto& slider = Get<ui::Slider>("Hour");
+    auto& automatic = Get<ui::Toggle>("Automatic time");
+    const struct {
+        float hour, shownSpeed;
+        const char* clockAfter;
+    } cases[] = {{16, 16, "20:"}, {0, 1, "00:"}};
+    for (const auto& each : cases) {
+        automatic.SetOn(false);
+        slider.SetValue(each.hour);
+        automatic.SetOn(true);
+        EXPECT_EQ(slider.Value(), each.shownSpeed) << each.hour;
+        RunFor(0.3f);
+        EXPECT_EQ(Texts("Buttons/Clock").substr(0, 3), each.clockAfter) << each.hour;
+        slider.SetValue(30);
+    }
+}
+
 TEST_F(ShellTest, TheGameIsSlowOnlyWhileTheButtonIsHeld)
 {
     Load("return { Object 'Speed' { TimeFactorizing {} } }");

@@ -25,6 +25,14 @@ const char* KeyOf(ElementType type)
 
 } // namespace
 
+void RideKeyboardControl::RideChanged(Ride& newActiveRide, Ride*)
+{
+    // The operator may go from one ride straight to another. A key that only the earlier ride had would still work
+    // that ride, through the new ride's executer.
+    RideDeactivated();
+    mapRide(newActiveRide);
+}
+
 void RideKeyboardControl::mapRide(const Ride& ride)
 {
     mapMotors(ride);

@@ -9,7 +9,7 @@ namespace VLM::Simulations::KLT::InputHandling::Keyboard {
 /// panel's order, "Brake", "Lift", "LiftDown", "Restraints" and "Loop" for its switches, and "Park".
 class RideKeyboardControl : public AbstractRideControlablesGenerator {
 protected:
-    void RideChanged(rides::Ride& newActiveRide, rides::Ride*) override { mapRide(newActiveRide); }
+    void RideChanged(rides::Ride& newActiveRide, rides::Ride*) override;
     void RideDeactivated() override;
     void RideReactivated(rides::Ride& ride) override { mapRide(ride); }
 

@@ -88,6 +88,9 @@ void StatusBarTimeHandler::toggleAutomaticTime(bool use)
     // In this order, so that the slider's jump back to the hour does not set the clock.
     showMode();
     listenToSlider();
+    // The new range moved the slider without telling the new setter; the clock runs at what the slider shows.
+    if (isAutomaticTimeOn)
+        timeController->ChangeTimeScale(timeSlider->Value());
 }
 
 void StatusBarTimeHandler::showTime()

@@ -94,9 +94,11 @@ void FullscreenPopup::choose(int index)
     if (!asking)
         return;
     const Ref<FullscreenPopup> self = this;
+    asking = false;
     if (const Callback callback = std::exchange(answer, {}))
         callback(index);
-    if (self)
+    // An answer may ask the next question, which must not vanish with this one.
+    if (self && !asking)
         setShown(false);
 }
 

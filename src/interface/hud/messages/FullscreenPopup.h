@@ -21,7 +21,7 @@ public:
 };
 
 /// The display's one popup: `FindLoaded<FullscreenPopup>()`. The first name gets the coloured button, which stands
-/// last. A question that is replaced by another is never answered.
+/// last. A question that is replaced by another is never answered; one asked from within an answer stays open.
 ///
 /// `searchArea` carries the background, and its first child is the body. Somewhere below lie the text
 /// "DescriptionText" and the buttons "ButtonTemplate", "InfoActionButtonTemplate" and "WarningActionButtonTemplate".
