@@ -74,20 +74,25 @@ void PutSong(std::string_view name, std::string_view sound, int times)
         Use<FileSystem>().Write(fmt::format("{}/MZ8/Music/{}", Use<FileSystem>().Folders().documents, name), bytes));
 }
 
-/// One ride on nothing under the fairground's display, so that all that is heard is the ride's.
-GameSetup Alone(float voiceSeconds = 60)
+/// One ride on nothing under the fairground's display, so that all that is heard is the ride's. Another may stand
+/// out of earshot.
+GameSetup Alone(float voiceSeconds = 60, bool farRide = false)
 {
-    return {.scene = "Alone", .listen = true, .prepare = [voiceSeconds](World& world) {
-                Use<ContentFiles>().Define("scenes/Alone.lua", R"(
-                    return { Object "Settings" { KLT4SettingsBundleFactory {} }, require "scenes.Globals",
-                        require "display" { fairground = true }, (require("kit.rides").place "tango") })");
+    return {.scene = "Alone", .listen = true, .prepare = [voiceSeconds, farRide](World& world) {
+                Use<ContentFiles>().Define(
+                    "scenes/Alone.lua",
+                    fmt::format(R"(
+                    local rides = require "kit.rides"
+                    return {{ Object "Settings" {{ KLT4SettingsBundleFactory {{}} }}, require "scenes.Globals",
+                        require "display" {{ fairground = true }}, (rides.place "tango"), {} }})",
+                                farRide ? R"((rides.place("dandelion", { position = { 400, 0, 0 } })))" : ""));
                 world.Provide(std::make_shared<Microphone>(HummingMicrophone(VoiceTone, voiceSeconds)));
             }};
 }
 
-void Enter(GameDriver& game, std::string_view tab = {})
+void Enter(GameDriver& game, std::string_view tab = {}, Ride* ride = FindLoaded<Ride>())
 {
-    ActiveRideRegistrar::Instance().SetActiveRide(FindLoaded<Ride>());
+    ActiveRideRegistrar::Instance().SetActiveRide(ride);
     game.Wait(1.5f);
     if (tab.empty())
         return;
@@ -143,8 +148,9 @@ TEST(DiscJockeyTest, ThePlayersSongPlaysBesideADamagedOneDucksForJingleAndVoiceA
 
 TEST(DiscJockeyTest, TheEffectsShiftAndEchoTheVoice)
 {
-    GameDriver game(Alone(0.6f));
-    Enter(game, "Microphone");
+    GameDriver game(Alone(0.6f, true));
+    Ride* const tango = Ride::WithId(std::string(RideIdPrefix) + "tango");
+    Enter(game, "Microphone", tango);
     game.Slide("Pitch amount", 1);
     for (const bool effects : {false, true}) {
         game.HoldOn(effects ? "Talk/Speak with effects" : "Talk/Speak");
@@ -152,6 +158,10 @@ TEST(DiscJockeyTest, TheEffectsShiftAndEchoTheVoice)
         game.Wait(0.25f);
         EXPECT_EQ(Listen(game).Level() > 0.005f, effects) << "after the voice has ended";
         game.ReleasePointer();
+        // The plain voice has switched the echo off for itself, which must not become the operator's choice.
+        for (Ride* ride : FindAllLoaded<Ride>())
+            Enter(game, {}, ride);
+        Enter(game, {}, tango);
     }
 }
 

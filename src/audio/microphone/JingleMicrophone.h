@@ -14,6 +14,8 @@ public:
     void EndMicrophone();
 
     void ToggleEcho(bool value);
+    /// Whether the microphone with effects echoes. The plain one switches the filter off, and leaves this as it was.
+    bool EchoState() const { return echoState; }
     /// In seconds.
     void changeEchoDelay(float value);
     void changeVolume(float value);

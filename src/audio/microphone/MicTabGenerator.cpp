@@ -41,7 +41,7 @@ void MicTabGenerator::RideChanged(rides::Ride& newActiveRide, rides::Ride* oldRi
     if (!micController || !micController->Audio() || !micController->EchoFilter())
         return;
     echoSlider->SetValue(micController->EchoFilter()->Delay());
-    echoToggle->SetOn(micController->EchoFilter()->IsEnabled());
+    echoToggle->SetOn(micController->EchoState());
     volumeSlider->SetValue(micController->Audio()->Volume());
 }
 
