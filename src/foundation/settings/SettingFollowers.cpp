@@ -3,6 +3,8 @@
 #include "foundation/settings/CameraSetting.h"
 #include "foundation/settings/SettingsBundle.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -62,27 +64,30 @@ Routine SettingBasedLight::applyNextFrame()
 
 void SettingBasedReflectionProbe::SetResolution(float factor)
 {
-    if (reflectionProbe)
-        reflectionProbe->resolution = static_cast<int>(static_cast<float>(initialRes) * factor);
+    if (ReflectionProbe* found = probe())
+        found->resolution = static_cast<int>(static_cast<float>(initialRes) * factor);
 }
 
 void SettingBasedReflectionProbe::SetShadowDistance(float factor)
 {
-    if (reflectionProbe)
-        reflectionProbe->shadowDistance = intialShadowDistance * factor;
+    if (ReflectionProbe* found = probe())
+        found->shadowDistance = intialShadowDistance * factor;
 }
 
 void SettingBasedReflectionProbe::Refresh()
 {
-    if (reflectionProbe)
-        reflectionProbe->Render();
+    if (ReflectionProbe* found = probe())
+        found->Render();
 }
 
-void SettingBasedReflectionProbe::OnWake()
+ReflectionProbe* SettingBasedReflectionProbe::probe()
 {
-    reflectionProbe = requireBeside<ReflectionProbe>(*this);
-    if (reflectionProbe) {
-        initialRes = reflectionProbe->resolution;
-        intialShadowDistance = reflectionProbe->shadowDistance;
+    if (!std::exchange(lookedUp, true)) {
+        reflectionProbe = requireBeside<ReflectionProbe>(*this);
+        if (reflectionProbe) {
+            initialRes = reflectionProbe->resolution;
+            intialShadowDistance = reflectionProbe->shadowDistance;
+        }
     }
+    return reflectionProbe;
 }

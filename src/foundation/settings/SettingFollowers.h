@@ -52,9 +52,13 @@ public:
     void Refresh();
 
 protected:
-    void OnWake() override;
+    void OnWake() override { probe(); }
 
 private:
+    /// Its authored values are taken at the first use, since the setting also reaches probes that have never woken.
+    engine::ReflectionProbe* probe();
+
+    bool lookedUp = false;
     engine::Ref<engine::ReflectionProbe> reflectionProbe;
     int initialRes = 0;
     float intialShadowDistance = 0;

@@ -242,17 +242,25 @@ TEST_F(SettingsTest, ALaterSceneGetsTheCrowdSettingFromTheOneBundle)
 
 TEST_F(SettingsTest, ReflectionProbesAreScaledFromTheirAuthoredValues)
 {
-    Load(
-        R"(return { Object "Probe" { ReflectionProbe { resolution = 100, shadowDistance = 30 }, SettingBasedReflectionProbe {} } })");
-    const ReflectionProbe& probe = Get<ReflectionProbe>();
+    Load(R"(local function probe() return ReflectionProbe { resolution = 100, shadowDistance = 30 } end
+        return { Object "Probe" { probe(), SettingBasedReflectionProbe {} },
+                 Object "Hall" { active = false, Object "Later" { probe(), SettingBasedReflectionProbe {} } } })");
+    const auto scaled = [&](const char* name) {
+        const ReflectionProbe& probe = Get<ReflectionProbe>(name);
+        return std::pair(probe.resolution, probe.shadowDistance);
+    };
+    const ReflectionProbe& probe = Get<ReflectionProbe>("Probe");
     choose(ReflectionProbeSettings(), 1);
-    EXPECT_EQ(std::pair(probe.resolution, probe.shadowDistance), std::pair(12, 0.0f));
+    EXPECT_EQ(scaled("Probe"), std::pair(12, 0.0f));
     choose(ReflectionProbeSettings(), 0);
     EXPECT_FALSE(probe.IsActiveAndEnabled());
     choose(ReflectionProbeSettings(), 2);
     EXPECT_TRUE(probe.IsActiveAndEnabled());
-    EXPECT_EQ(std::pair(probe.resolution, probe.shadowDistance), std::pair(50, 15.0f));
+    EXPECT_EQ(scaled("Probe"), std::pair(50, 15.0f));
     EXPECT_EQ(probe.Requests(), 2);
+
+    Get("Hall").SetActive(true);
+    EXPECT_EQ(scaled("Hall/Later"), std::pair(50, 15.0f)) << "one that had not woken follows the setting too";
 }
 
 TEST_F(SettingsTest, SettingsForSingleEffectsWriteToTheirComponents)
