@@ -11,7 +11,6 @@
 #include "foundation/core/TimeFactorizing.h"
 #include "foundation/core/TransformLookAtTransform.h"
 #include "foundation/core/UpdateManager.h"
-#include "foundation/debug/DebugChangeRide.h"
 #include "foundation/debug/DebugPerformanceMobile.h"
 #include "foundation/debug/DebugTogglesOverlay.h"
 #include "foundation/debug/DrawSampleVecs.h"
@@ -35,6 +34,5 @@ void RegisterFoundationClasses(engine::ClassRegistry& classes)
     classes.Add<VLM::Pelmo::BatchSaver, VLM::Pelmo::SaveAndCloseFileSystemOnDestroy>();
     classes.Add<KLT4SettingsBundleFactory, LoadSettingsAtStart>();
     classes.Add<SettingBasedCamera, SettingBasedLight, SettingBasedReflectionProbe>();
-    classes.Add<FPSCounter, DebugChangeRide, DebugTogglesOverlay, DebugPerformanceMobile, DrawSampleVecs,
-                TextBenchmarkDebug>();
+    classes.Add<FPSCounter, DebugTogglesOverlay, DebugPerformanceMobile, DrawSampleVecs, TextBenchmarkDebug>();
 }

@@ -48,6 +48,7 @@
 #include "ride/recording/RideAutomaticPlayer.h"
 #include "ride/recording/TestAutomatic.h"
 #include "ride/registry/ActiveRideRegistrar.h"
+#include "ride/registry/DebugChangeRide.h"
 #include "ride/registry/Ride.h"
 #include "ride/restraints/AbstractRestraintController.h"
 #include "ride/restraints/AnimationRestraintController.h"
@@ -79,7 +80,7 @@ void RegisterRideClasses(engine::ClassRegistry& classes)
 {
     using namespace rides;
 
-    classes.Add<ActiveRideRegistrar, Ride, StandardRideComponents>();
+    classes.Add<ActiveRideRegistrar, Ride, StandardRideComponents, DebugChangeRide>();
     classes.Add<ActivatableElementValueDecorator, AudioValueDecorator, SimpleFloatValueProvider,
                 SimpleBoolValueProvider, PlusMinusValueProvider, CommitInputWhenNotChanging>();
     classes.Add<DummyControlableRideElement, AnimationRideElement, CalculateActualRotationSpeed, ContinuousRotation,

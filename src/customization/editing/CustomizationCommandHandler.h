@@ -2,12 +2,13 @@
 
 #include "customization/editing/CustomizeCommandQueue.h"
 #include "engine/ui/controls/Control.h"
+#include "interface/hud/shell/IUnconfirmedEdits.h"
 #include "interface/hud/tabs/TabItem.h"
 
 class RideCustomizationManager;
 
 /// The display's one history of edits, with its undo, redo and discard buttons.
-class CustomizationCommandHandler : public engine::Component {
+class CustomizationCommandHandler : public engine::Component, public IUnconfirmedEdits {
 public:
     static void Describe(engine::Fields<CustomizationCommandHandler>& fields);
 
@@ -30,7 +31,7 @@ public:
     /// If any edit is in effect, asks the operator, and on a yes undoes them all.
     void Discard();
     /// The same with any question. `next` runs after a yes, or at once when there is nothing to ask about.
-    void DiscardThen(const std::string& question, std::function<void()> next);
+    void DiscardThen(const std::string& question, std::function<void()> next) override;
     /// Saves the ride, and only then forgets the history. A failure is shown to the operator.
     void Confirm(RideCustomizationManager& manager);
 

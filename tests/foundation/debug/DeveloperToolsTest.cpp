@@ -1,9 +1,9 @@
 #include "engine/content/Config.h"
 #include "engine/render/Light.h"
 #include "engine/ui/graphics/DeveloperOverlay.h"
-#include "foundation/debug/DebugChangeRide.h"
 #include "foundation/debug/DebugPerformanceMobile.h"
 #include "foundation/debug/FPSCounter.h"
+#include "ride/registry/DebugChangeRide.h"
 #include "support/OverlayClick.h"
 #include "support/SceneTest.h"
 

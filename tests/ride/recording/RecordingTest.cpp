@@ -1,6 +1,6 @@
+#include "effects/lights/LightCommands.h"
 #include "engine/serialization/Nrbf.h"
 #include "ride/RigTest.h"
-#include "ride/commands/LightCommands.h"
 #include "ride/commands/ValueCommands.h"
 #include "ride/commands/WholeRideCommands.h"
 #include "ride/recording/RideAutomaticPersistency.h"

@@ -1,9 +1,9 @@
 #include "interface/hud/shell/StatusBarActivation.h"
 
-#include "customization/editing/CustomizationCommandHandler.h"
 #include "engine/scene/Search.h"
 #include "foundation/localization/Loca.h"
 #include "interface/hud/Triggers.h"
+#include "interface/hud/shell/IUnconfirmedEdits.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 
 using namespace engine;
@@ -88,7 +88,7 @@ void StatusBarActivation::deactivateStatusBar(const std::optional<std::string>& 
             discardCallback();
     };
 
-    if (auto* edits = FindLoaded<CustomizationCommandHandler>(Include::Inactive))
+    if (auto* edits = FindLoaded<IUnconfirmedEdits>(Include::Inactive))
         return edits->DiscardThen(warningMessage.value_or(Loca::Get("leave_ride_warning", true)), leave);
     if (noEditQueue.First())
         Log::Warning("{} finds no queue of edits to ask before leaving", Path());

@@ -1,4 +1,4 @@
-#include "foundation/debug/DebugChangeRide.h"
+#include "ride/registry/DebugChangeRide.h"
 
 using namespace rides;
 

@@ -1,4 +1,4 @@
-#include "ride/commands/LightCommands.h"
+#include "effects/lights/LightCommands.h"
 
 #include "engine/core/Lists.h"
 #include "engine/scene/Component.h"
