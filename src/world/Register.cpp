@@ -11,7 +11,6 @@
 #include "world/economy/Balance.h"
 #include "world/economy/RidePointsGeneration.h"
 #include "world/environment/Register.h"
-#include "world/flow/Register.h"
 #include "world/player/DeactivateObjectWhenRideIsLoaded.h"
 #include "world/player/MZ8FirstPersonController.h"
 #include "world/player/MZ8Player.h"
@@ -31,5 +30,4 @@ void RegisterWorldClasses(engine::ClassRegistry& classes)
     classes.Add<PointsBalance, PointBalanceText, RidePointsGeneration>();
     RegisterCameraClasses(classes);
     RegisterEnvironmentClasses(classes);
-    RegisterFlowClasses(classes);
 }
