@@ -1,6 +1,8 @@
 #include "flow/Register.h"
 
 #include "engine/content/ClassRegistry.h"
+#include "flow/economy/Balance.h"
+#include "flow/economy/RidePointsGeneration.h"
 #include "flow/ingame/FairgroundMap.h"
 #include "flow/ingame/KLT4_InGameMenu.h"
 #include "flow/ingame/PauseMenu.h"
@@ -25,6 +27,7 @@
 void RegisterFlowClasses(engine::ClassRegistry& classes)
 {
     classes.Add<RideTicketData, RideTicketDataPackage, RideMetaObject, RideMetaObjectList, ActiveRideActionArea>();
+    classes.Add<PointsBalance, PointBalanceText, RidePointsGeneration>();
     classes.Add<FullLoader, SmallLoader, SmallLoaderIntermediate>();
     classes.Add<FullScreenLoadingAnimation, SmallLoadingAnimation, StreamingLoadScreenManager>();
     classes.Add<LevelLoadForButton, StartLoadingLevel, LoadBackgroundScene, LoadSecondRide, SecondRideBlacklist>();

@@ -8,8 +8,6 @@
 #include "world/daytime/Fireworks.h"
 #include "world/daytime/SimpleTimeOfDay.h"
 #include "world/daytime/Sunlight.h"
-#include "world/economy/Balance.h"
-#include "world/economy/RidePointsGeneration.h"
 #include "world/environment/Register.h"
 #include "world/player/DeactivateObjectWhenRideIsLoaded.h"
 #include "world/player/MZ8FirstPersonController.h"
@@ -27,7 +25,6 @@ void RegisterWorldClasses(engine::ClassRegistry& classes)
     classes.Add<AutoLightActivationAtNight, ActivateNightEmissionMaps, FireworksSpawner, FireworkController>();
     classes.Add<MZ8Player, NavMeshPlayerMovement, MZ8FirstPersonController, DeactivateObjectWhenRideIsLoaded>();
     classes.Add<ChunkLoadStateNotifier, ProxyObjectLoader, LoadSubChunks, MZ8Tile, MZ8_TileLoader>();
-    classes.Add<PointsBalance, PointBalanceText, RidePointsGeneration>();
     RegisterCameraClasses(classes);
     RegisterEnvironmentClasses(classes);
 }

@@ -1,4 +1,4 @@
-#include "world/economy/Balance.h"
+#include "flow/economy/Balance.h"
 
 #include "engine/scene/Search.h"
 #include "engine/ui/graphics/Text.h"

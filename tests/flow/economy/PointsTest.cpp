@@ -1,10 +1,10 @@
 #include "engine/ui/graphics/Text.h"
+#include "flow/economy/Balance.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "ride/restraints/AbstractRestraintController.h"
 #include "support/SceneTest.h"
 #include "visitors/seats/RideSeatingsRegister.h"
 #include "visitors/spawning/IMaxHumansCountProvier.h"
-#include "world/economy/Balance.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
-#include "world/economy/RidePointsGeneration.h"
+#include "flow/economy/RidePointsGeneration.h"
 
+#include "flow/economy/Balance.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "visitors/seats/RideSeatingsRegister.h"
-#include "world/economy/Balance.h"
 
 using namespace engine;
 
