@@ -1,4 +1,4 @@
-#include "world/environment/RandomTransformTranslation.h"
+#include "ride/helpers/RandomTransformTranslation.h"
 
 #include "engine/core/Living.h"
 #include "engine/core/Random.h"
