@@ -3,7 +3,6 @@
 #include "engine/content/ClassRegistry.h"
 #include "world/cameras/Register.h"
 #include "world/daytime/ActivateNightEmissionMaps.h"
-#include "world/daytime/AutoLightActivationAtNight.h"
 #include "world/daytime/CameraTimeOfDayAdjusters.h"
 #include "world/daytime/Fireworks.h"
 #include "world/daytime/SimpleTimeOfDay.h"
@@ -22,7 +21,7 @@ void RegisterWorldClasses(engine::ClassRegistry& classes)
 {
     classes.Add<ScreenManager, MainCameraReference>();
     classes.Add<SimpleTimeOfDay, Sunlight, CameraBloomTimeOfDayAdjuster, CameraVolumetricTimeOfDayAdjuster>();
-    classes.Add<AutoLightActivationAtNight, ActivateNightEmissionMaps, FireworksSpawner, FireworkController>();
+    classes.Add<ActivateNightEmissionMaps, FireworksSpawner, FireworkController>();
     classes.Add<MZ8Player, NavMeshPlayerMovement, MZ8FirstPersonController, DeactivateObjectWhenRideIsLoaded>();
     classes.Add<ChunkLoadStateNotifier, ProxyObjectLoader, LoadSubChunks, MZ8Tile, MZ8_TileLoader>();
     RegisterCameraClasses(classes);

@@ -1,4 +1,4 @@
-#include "world/daytime/AutoLightActivationAtNight.h"
+#include "effects/lights/AutoLightActivationAtNight.h"
 
 #include "effects/lights/RideLightsController.h"
 #include "effects/lights/RideSpotlightColors.h"
