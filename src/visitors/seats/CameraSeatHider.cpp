@@ -1,4 +1,4 @@
-#include "world/cameras/CameraSeatHider.h"
+#include "visitors/seats/CameraSeatHider.h"
 
 #include "engine/core/Lists.h"
 #include "engine/render/Renderer.h"
