@@ -6,7 +6,6 @@
 #include "interface/console/ControlTimer.h"
 #include "interface/console/ControlableElementsForConsoleGenerator.h"
 #include "interface/console/FloatConsoleElements.h"
-#include "interface/console/LightControls3D.h"
 #include "interface/console/PultScaler.h"
 
 void RegisterConsoleClasses(engine::ClassRegistry& classes)
@@ -18,5 +17,5 @@ void RegisterConsoleClasses(engine::ClassRegistry& classes)
     classes.Add<ButtonSound3D, TriggerSound3D>();
     classes.Add<BoolConsoleElement, OnOffBoolConsoleElement, RestraintConsoleElement>();
     classes.Add<EngineConsoleFloatElement, HydraulicConsoleFloatElement, ControlableElementsForConsoleGenerator>();
-    classes.Add<Light3DControls, RunningLights3DControls, ControlTimer>();
+    classes.Add<ControlTimer>();
 }

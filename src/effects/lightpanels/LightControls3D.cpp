@@ -1,4 +1,4 @@
-#include "interface/console/LightControls3D.h"
+#include "effects/lightpanels/LightControls3D.h"
 
 #include "effects/lights/ISpotlightsController.h"
 #include "effects/runninglights/ISwitchableRunningLight.h"
