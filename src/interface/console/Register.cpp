@@ -2,7 +2,6 @@
 
 #include "engine/content/ClassRegistry.h"
 #include "interface/console/BoolConsoleElements.h"
-#include "interface/console/ControlSounds.h"
 #include "interface/console/ControlTimer.h"
 #include "interface/console/ControlableElementsForConsoleGenerator.h"
 #include "interface/console/FloatConsoleElements.h"
@@ -14,7 +13,6 @@ void RegisterConsoleClasses(engine::ClassRegistry& classes)
     using namespace VLM::Games::KLT::ControlConsole;
     classes.Add<Element3D, Element3DLayoutGroup, PultScaler>();
     classes.Add<ControlButton3D, ControlTrigger3D, DragBasedControl3D, ControlElementGlow, PanelMainControls>();
-    classes.Add<ButtonSound3D, TriggerSound3D>();
     classes.Add<BoolConsoleElement, OnOffBoolConsoleElement, RestraintConsoleElement>();
     classes.Add<EngineConsoleFloatElement, HydraulicConsoleFloatElement, ControlableElementsForConsoleGenerator>();
     classes.Add<ControlTimer>();

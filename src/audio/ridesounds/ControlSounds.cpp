@@ -1,4 +1,4 @@
-#include "interface/console/ControlSounds.h"
+#include "audio/ridesounds/ControlSounds.h"
 
 #include "audio/effects/SoundSpawner.h"
 #include "interface/console/Controls3D.h"
