@@ -13,13 +13,14 @@
 #include "world/player/MZ8Player.h"
 #include "world/player/NavMeshPlayerMovement.h"
 #include "world/screen/MainCameraReference.h"
+#include "world/screen/MouseController.h"
 #include "world/screen/ScreenManager.h"
 #include "world/streaming/ChunkComponents.h"
 #include "world/streaming/ChunkLoadStateNotifier.h"
 
 void RegisterWorldClasses(engine::ClassRegistry& classes)
 {
-    classes.Add<ScreenManager, MainCameraReference>();
+    classes.Add<ScreenManager, MainCameraReference, MouseController>();
     classes.Add<SimpleTimeOfDay, Sunlight, CameraBloomTimeOfDayAdjuster, CameraVolumetricTimeOfDayAdjuster>();
     classes.Add<ActivateNightEmissionMaps, FireworksSpawner, FireworkController>();
     classes.Add<MZ8Player, NavMeshPlayerMovement, MZ8FirstPersonController, DeactivateObjectWhenRideIsLoaded>();

@@ -1,4 +1,4 @@
-#include "interface/hud/MouseController.h"
+#include "world/screen/MouseController.h"
 
 namespace {
 
