@@ -5,7 +5,6 @@
 #include "customization/editing/UnsavedEditsGuard.h"
 #include "customization/information/CustomizableRideInformation.h"
 #include "customization/information/SetLogoMaximumCharacterLimit.h"
-#include "customization/parts/AppearanceChangeHub.h"
 #include "customization/parts/ColorablePart.h"
 #include "customization/parts/MaterialHub.h"
 #include "customization/parts/PartControllers.h"
@@ -30,9 +29,8 @@
 
 void RegisterCustomizationClasses(engine::ClassRegistry& classes)
 {
-    classes.Add<AppearanceChangeHub, MaterialHub, ColorablePart, CustomizationPartColoring, CustomizationSlot,
-                CustomizationPiece, CustomizationPieceMeta, CustomizableAssemblyGroup, CustomizationController,
-                RideColoringController>();
+    classes.Add<MaterialHub, ColorablePart, CustomizationPartColoring, CustomizationSlot, CustomizationPiece,
+                CustomizationPieceMeta, CustomizableAssemblyGroup, CustomizationController, RideColoringController>();
     classes.Add<CustomizationPieceAttribute, ExtendedBackwallObjectInterpreter, FloodlightCageAttributeInterpreter,
                 CustomizationSlotAssemblyGroupHint, ExtractPartInstanceNumberFromParent, PartInstanceNumberProvider>();
     classes.Add<RideTexturationTheme, AvailableRideThemes, AvailableRideThemesLinker>();

@@ -49,6 +49,7 @@
 #include "ride/recording/RideAutomaticPlayer.h"
 #include "ride/recording/TestAutomatic.h"
 #include "ride/registry/ActiveRideRegistrar.h"
+#include "ride/registry/AppearanceChangeHub.h"
 #include "ride/registry/DebugChangeRide.h"
 #include "ride/registry/Ride.h"
 #include "ride/restraints/AbstractRestraintController.h"
@@ -81,7 +82,7 @@ void RegisterRideClasses(engine::ClassRegistry& classes)
 {
     using namespace rides;
 
-    classes.Add<ActiveRideRegistrar, Ride, StandardRideComponents, DebugChangeRide>();
+    classes.Add<ActiveRideRegistrar, Ride, StandardRideComponents, DebugChangeRide, AppearanceChangeHub>();
     classes.Add<ActivatableElementValueDecorator, AudioValueDecorator, SimpleFloatValueProvider,
                 SimpleBoolValueProvider, PlusMinusValueProvider, CommitInputWhenNotChanging>();
     classes.Add<DummyControlableRideElement, AnimationRideElement, CalculateActualRotationSpeed, ContinuousRotation,
