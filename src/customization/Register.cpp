@@ -5,6 +5,7 @@
 #include "customization/editing/UnsavedEditsGuard.h"
 #include "customization/information/CustomizableRideInformation.h"
 #include "customization/information/SetLogoMaximumCharacterLimit.h"
+#include "customization/parts/AppearanceChangeHub.h"
 #include "customization/parts/ColorablePart.h"
 #include "customization/parts/MaterialHub.h"
 #include "customization/parts/PartControllers.h"
@@ -29,8 +30,9 @@
 
 void RegisterCustomizationClasses(engine::ClassRegistry& classes)
 {
-    classes.Add<MaterialHub, ColorablePart, CustomizationPartColoring, CustomizationSlot, CustomizationPiece,
-                CustomizationPieceMeta, CustomizableAssemblyGroup, CustomizationController, RideColoringController>();
+    classes.Add<AppearanceChangeHub, MaterialHub, ColorablePart, CustomizationPartColoring, CustomizationSlot,
+                CustomizationPiece, CustomizationPieceMeta, CustomizableAssemblyGroup, CustomizationController,
+                RideColoringController>();
     classes.Add<CustomizationPieceAttribute, ExtendedBackwallObjectInterpreter, FloodlightCageAttributeInterpreter,
                 CustomizationSlotAssemblyGroupHint, ExtractPartInstanceNumberFromParent, PartInstanceNumberProvider>();
     classes.Add<RideTexturationTheme, AvailableRideThemes, AvailableRideThemesLinker>();

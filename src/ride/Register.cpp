@@ -49,7 +49,6 @@
 #include "ride/recording/RideAutomaticPlayer.h"
 #include "ride/recording/TestAutomatic.h"
 #include "ride/registry/ActiveRideRegistrar.h"
-#include "ride/registry/AppearanceChangeHub.h"
 #include "ride/registry/DebugChangeRide.h"
 #include "ride/registry/Ride.h"
 #include "ride/restraints/AbstractRestraintController.h"
@@ -82,7 +81,7 @@ void RegisterRideClasses(engine::ClassRegistry& classes)
 {
     using namespace rides;
 
-    classes.Add<ActiveRideRegistrar, Ride, StandardRideComponents, DebugChangeRide, AppearanceChangeHub>();
+    classes.Add<ActiveRideRegistrar, Ride, StandardRideComponents, DebugChangeRide>();
     classes.Add<ActivatableElementValueDecorator, AudioValueDecorator, SimpleFloatValueProvider,
                 SimpleBoolValueProvider, PlusMinusValueProvider, CommitInputWhenNotChanging>();
     classes.Add<DummyControlableRideElement, AnimationRideElement, CalculateActualRotationSpeed, ContinuousRotation,

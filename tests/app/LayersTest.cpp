@@ -36,6 +36,8 @@ const std::vector<Crossing> AllowedCrossings = {
     {"world/daytime/Fireworks.cpp", "audio/effects/SoundPlayTime.h"},
     // The crowd fills its pool behind the full loading screen, and makes that screen when none exists yet.
     {"visitors/spawning/HumanSpawningSystem.cpp", "flow/loading/Loader.h"},
+    // The customization posts a ride's new look, and the ride's reflections are taken again when it does.
+    {"world/environment/ReflectionUpdates.cpp", "customization/parts/AppearanceChangeHub.h"},
 };
 
 bool isSource(const fs::path& path)

@@ -1,11 +1,11 @@
 #include "CustomRideTest.h"
+#include "customization/parts/AppearanceChangeHub.h"
 #include "customization/parts/ColorablePart.h"
 #include "customization/parts/PartControllers.h"
 #include "customization/parts/PreparationMarkers.h"
 #include "customization/textures/TexturablePart.h"
 #include "effects/runninglights/PreparationAids.h"
 #include "engine/render/MeshRenderer.h"
-#include "ride/registry/AppearanceChangeHub.h"
 
 using namespace engine;
 using testing::ElementsAre;

@@ -1,6 +1,6 @@
 #include "customization/parts/AbstractPart.h"
 
-#include "ride/registry/AppearanceChangeHub.h"
+#include "customization/parts/AppearanceChangeHub.h"
 
 void AbstractPart::Describe(engine::Fields<AbstractPart>& fields)
 {

@@ -1,8 +1,8 @@
 #include "effects/lights/RideLightsController.h"
 
+#include "customization/parts/AppearanceChangeHub.h"
 #include "effects/lights/RideSpotlightColors.h"
 #include "engine/render/Light.h"
-#include "ride/registry/AppearanceChangeHub.h"
 
 #include <algorithm>
 

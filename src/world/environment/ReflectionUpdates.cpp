@@ -1,6 +1,6 @@
 #include "world/environment/ReflectionUpdates.h"
 
-#include "ride/registry/AppearanceChangeHub.h"
+#include "customization/parts/AppearanceChangeHub.h"
 #include "ride/registry/Ride.h"
 
 using namespace engine;

@@ -1,10 +1,10 @@
+#include "customization/parts/AppearanceChangeHub.h"
 #include "effects/lights/FloodlightMaterials.h"
 #include "effects/lights/RideMaterialBasedSpotlight.h"
 #include "effects/lights/RideSpotlightsStrobo.h"
 #include "effects/runninglights/RunningLightForGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
-#include "ride/registry/AppearanceChangeHub.h"
 #include "support/SceneTest.h"
 
 #include <gmock/gmock.h>

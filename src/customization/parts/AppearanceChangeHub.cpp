@@ -1,4 +1,4 @@
-#include "ride/registry/AppearanceChangeHub.h"
+#include "customization/parts/AppearanceChangeHub.h"
 
 #include "ride/registry/Ride.h"
 
