@@ -5,11 +5,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/MemoryFileSystem.h"
-#include "world/flow/ingame/KLT4_InGameMenu.h"
-#include "world/flow/loading/Loader.h"
-#include "world/flow/loading/SceneNames.h"
-#include "world/flow/menu/InfoPanel.h"
-#include "world/flow/menu/RideCards.h"
+#include "flow/ingame/KLT4_InGameMenu.h"
+#include "flow/loading/Loader.h"
+#include "flow/loading/SceneNames.h"
+#include "flow/menu/InfoPanel.h"
+#include "flow/menu/RideCards.h"
 
 #include <malloc.h>
 

@@ -3,6 +3,7 @@
 #include "audio/Register.h"
 #include "customization/Register.h"
 #include "effects/Register.h"
+#include "flow/Register.h"
 #include "foundation/Register.h"
 #include "interface/Register.h"
 #include "ride/Register.h"
@@ -20,4 +21,5 @@ void RegisterAllClasses(engine::ClassRegistry& classes)
     RegisterCustomizationClasses(classes);
     RegisterSoundClasses(classes);
     RegisterInterfaceClasses(classes);
+    RegisterFlowClasses(classes);
 }

@@ -18,6 +18,7 @@
 #include "audio/music/MusicTemporaryLowVolume.h"
 #include "audio/ridesounds/BrakeSoundController.h"
 #include "audio/ridesounds/ContinuousSounds.h"
+#include "audio/ridesounds/ControlSounds.h"
 #include "audio/ridesounds/HornForRide.h"
 #include "audio/ridesounds/RiderVoices.h"
 #include "audio/ridesounds/StartAndStopSounds.h"
@@ -32,6 +33,8 @@ void RegisterSoundClasses(engine::ClassRegistry& classes)
     classes.Add<HydraulicSoundControllerLinear, HydraulicCompressorSound, LerpClipPositionToRideElement>();
     classes.Add<ContinuousRideElementSound, ContinuousActualRotationRideElementSound, CopyRideElementSound>();
     classes.Add<BrakeSoundController, BrakeSoundEmitterHint, RiderVoices, HornForRide, KLT4_HornGUI>();
+    namespace Console = VLM::Games::KLT::ControlConsole;
+    classes.Add<Console::ButtonSound3D, Console::TriggerSound3D>();
     classes.Add<ClipList, SoundClipManager, MusicPlayer, MusicPlayerTabGenerator, MusicTemporaryLowVolume>();
     classes.Add<JinglesController, JingleTabGenerator, KLT4_JinglesGenerator, JingleController, JingleGUI>();
     classes.Add<JingleMicrophone, MicTabGenerator, MenuBackgroundMusicPlayer>();

@@ -2,7 +2,6 @@
 
 #include "engine/content/ClassRegistry.h"
 #include "interface/console/Register.h"
-#include "interface/hud/MouseController.h"
 #include "interface/hud/messages/FullscreenPopup.h"
 #include "interface/hud/messages/Hints.h"
 #include "interface/hud/messages/TooltipAssigner.h"
@@ -48,7 +47,7 @@ void RegisterInterfaceClasses(engine::ClassRegistry& classes)
     classes.Add<SwitchStateByGOActivation, SwitchStateByImageFading, BoolValueGUISettings>();
     classes.Add<ToggleAreaButton, SetAllNoneInToggleGroup, RotateWhenToggleOn>();
     classes.Add<SetLayoutElementWidthLikePanelSize, MobileSpriteSwitch, LocalizedText, GraphicIgnoreRaycast>();
-    classes.Add<MouseController, HideRideButtonsButton, KLT4_DebugHideUI, SocialPageButton, CommunityChatButton>();
+    classes.Add<HideRideButtonsButton, KLT4_DebugHideUI, SocialPageButton, CommunityChatButton>();
     classes.Add<UnusedButtonDestroyer, UnusedToggleDestroyer>();
 
     classes.Add<InGameGUIScaler, RideUIActivator, GUIModeChooser, GUIModeElement>();

@@ -39,6 +39,7 @@
 #include "ride/helpers/InterpolateAnimatorStatePlayback.h"
 #include "ride/helpers/Linkages.h"
 #include "ride/helpers/ObstaclePulser.h"
+#include "ride/helpers/RandomTransformTranslation.h"
 #include "ride/helpers/TransformCopiers.h"
 #include "ride/parking/AbstractParkableDecorator.h"
 #include "ride/parking/ParkInNextGondolaPositionDecorator.h"
@@ -127,5 +128,5 @@ void RegisterRideClasses(engine::ClassRegistry& classes)
     classes.Add<JumperArmRideElement, JumperArmClonesAssigner, Meteor_SinToContinuousHandOver>();
     classes.Add<AssignCloneToNavmeshObstacleDeactivator, AssignClonedObstaclesToDeactivator,
                 AssignClonedConstraintsToComposite, AssignClonesToHingeDamper, AssignClonesToWeightRandomizer,
-                Schlittenfahrt_ArmSpawn>();
+                Schlittenfahrt_ArmSpawn, RandomTransformTranslation>();
 }

@@ -10,6 +10,7 @@
 #include "visitors/poi/RidePoints.h"
 #include "visitors/queues/AgentQueue.h"
 #include "visitors/reactions/AgentWavingController.h"
+#include "visitors/seats/CameraSeatHider.h"
 #include "visitors/seats/CharacterAnimationInformation.h"
 #include "visitors/seats/RideBasedAIParameters.h"
 #include "visitors/seats/RideSeatingsRegister.h"
@@ -48,6 +49,7 @@ void RegisterVisitorClasses(engine::ClassRegistry& classes)
                 ActiveUserRideBooster>();
     classes.Add<ProductDefinition, ShopProductDefinitions, ShopVendorManager>();
     classes.Add<AgentQueue, RideSeat, RideSeatingsRegister, RideBasedAIParameters, CharacterAnimationInformation>();
+    classes.Add<CameraSeatHider>();
     classes.Add<RestraintStaff, UsableRestraintProvider, UsableRestraintProviderGroup, RestraintHandlingInformation,
                 SeatValidatorComposite, OnlyRestraintsInColliderAreUsable, StationaryChipCollector>();
 

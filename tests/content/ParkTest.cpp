@@ -1,10 +1,10 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "flow/rides/RideMetaObject.h"
 #include "ride/elements/MotorRideElement.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "support/SceneTest.h"
-#include "world/flow/rides/RideMetaObject.h"
 #include "world/streaming/ChunkComponents.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Search.h"
 #include "engine/ui/layout/Rect.h"
+#include "flow/rides/RideMetaObject.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "support/Trips.h"
-#include "world/flow/rides/RideMetaObject.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/graphics/Image.h"
+#include "flow/menu/RideCards.h"
 #include "ride/automatics/AbstractRideAutomatic.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "support/Trips.h"
 #include "world/cameras/RideCamera.h"
-#include "world/flow/menu/RideCards.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "flow/vr/MZ8_VRModeManager.h"
 #include "ride/automatics/AbstractRideAutomatic.h"
 #include "ride/registry/ActiveRideRegistrar.h"
 #include "support/Fleet.h"
 #include "support/Near.h"
 #include "support/Trips.h"
-#include "world/flow/vr/MZ8_VRModeManager.h"
 
 using namespace engine;
 

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Living.h"
+#include "flow/economy/Balance.h"
 #include "ride/automatics/AbstractRideAutomatic.h"
 #include "ride/parking/ParkingCoordinator.h"
 #include "ride/registry/ActiveRideRegistrar.h"
@@ -7,7 +8,6 @@
 #include "visitors/queues/AgentQueue.h"
 #include "visitors/seats/RideSeatingsRegister.h"
 #include "visitors/spawning/HumansSpawnRateController.h"
-#include "world/economy/Balance.h"
 
 #include <algorithm>
 

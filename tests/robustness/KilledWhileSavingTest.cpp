@@ -8,11 +8,11 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/Search.h"
 #include "engine/storage/Preferences.h"
+#include "flow/economy/Balance.h"
 #include "foundation/settings/GameSettings.h"
 #include "foundation/settings/SettingsPersistency.h"
 #include "robustness/Spell.h"
 #include "support/TemporaryFolder.h"
-#include "world/economy/Balance.h"
 
 #include <gmock/gmock.h>
 #include <sys/prctl.h>

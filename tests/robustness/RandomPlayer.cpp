@@ -8,10 +8,10 @@
 #include "engine/ui/canvas/Canvases.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/pointer/PointerDispatcher.h"
+#include "flow/loading/LevelLoader.h"
+#include "flow/loading/Loader.h"
+#include "flow/loading/SceneNames.h"
 #include "support/Listening.h"
-#include "world/flow/loading/LevelLoader.h"
-#include "world/flow/loading/Loader.h"
-#include "world/flow/loading/SceneNames.h"
 
 #include <algorithm>
 

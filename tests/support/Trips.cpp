@@ -1,8 +1,8 @@
 #include "support/Trips.h"
 
 #include "engine/scene/Scenes.h"
-#include "world/flow/loading/Loader.h"
-#include "world/flow/loading/SceneNames.h"
+#include "flow/loading/Loader.h"
+#include "flow/loading/SceneNames.h"
 
 using namespace engine;
 

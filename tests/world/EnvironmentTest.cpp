@@ -4,12 +4,12 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
+#include "flow/startup/PlatformRemovals.h"
 #include "support/SceneTest.h"
 #include "world/environment/AssignLODS.h"
 #include "world/environment/Flags.h"
 #include "world/environment/ReflectionUpdates.h"
 #include "world/environment/SceneSwitches.h"
-#include "world/flow/startup/PlatformRemovals.h"
 
 using namespace engine;
 

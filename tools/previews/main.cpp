@@ -14,9 +14,9 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Search.h"
 #include "engine/scene/World.h"
+#include "flow/rides/RideTicketData.h"
 #include "ride/automatics/AbstractRideAutomatic.h"
 #include "ride/registry/Ride.h"
-#include "world/flow/rides/RideTicketData.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "customization/sign/LogoSign.h"
 
 #include "customization/information/CustomizableRideInformation.h"
-#include "effects/runninglights/TextureBasedRunningLight.h"
+#include "customization/sign/ISignFaceLight.h"
 #include "world/cameras/RideCameraChange.h"
 
 using namespace engine;
@@ -35,7 +35,7 @@ void LogoSign::ReturnToSavedCamera()
 void LogoSign::OnStart()
 {
     MaterialList faces = makeOwnMaterials();
-    if (auto* runningLight = FindComponent<TextureBasedRunningLight>())
+    if (auto* runningLight = FindComponent<ISignFaceLight>())
         runningLight->SetTargetMaterials(std::move(faces));
 
     CustomizableRideInformation* rideInformation = CustomizableRideInformation::Of(*this);

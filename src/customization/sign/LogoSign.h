@@ -21,8 +21,8 @@ public:
     virtual void UpdateFont(int top, int bottom) = 0;
 };
 
-/// Base of the two kinds of sign. From its start on it draws its ride's logo, in materials of its own, and a
-/// TextureBasedRunningLight beside it plays on the letters' faces. The logo's rotation replaces the object's z angle.
+/// Base of the two kinds of sign. From its start on it draws its ride's logo, in materials of its own, and an
+/// ISignFaceLight beside it plays on the letters' faces. The logo's rotation replaces the object's z angle.
 class LogoSign : public engine::Component, public ILogoChangable {
 public:
     /// Switches to the ride's customization camera, if it has one.

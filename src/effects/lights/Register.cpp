@@ -1,5 +1,6 @@
 #include "effects/lights/Register.h"
 
+#include "effects/lights/AutoLightActivationAtNight.h"
 #include "effects/lights/CageLights.h"
 #include "effects/lights/LightController.h"
 #include "effects/lights/RideMaterialBasedSpotlight.h"
@@ -12,4 +13,5 @@ void RegisterLightClasses(engine::ClassRegistry& classes)
     classes.Add<LightColorList, MultiColorPresetList>();
     classes.Add<CreateRideFloodlightMaterialsAccordingToSpotlights, RideSingleCageLightController,
                 RideSingleCageLightHinter, RideMaterialBasedSpotlight, LightController>();
+    classes.Add<AutoLightActivationAtNight>();
 }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "customization/sign/ISignFaceLight.h"
 #include "effects/runninglights/AbstractRunningLight.h"
 #include "engine/render/Material.h"
 
 /// Shows the lit channels as one of a set of pictures. A picture's name ends in "lauflicht" and its channels in
 /// binary, channel 0 last: "art/lights/lauflicht0101". A combination without a picture leaves the last one showing.
-class TextureBasedRunningLight : public AbstractRunningLight {
+class TextureBasedRunningLight : public AbstractRunningLight, public ISignFaceLight {
 public:
     static void Describe(engine::Fields<TextureBasedRunningLight>& fields);
     engine::Status Validate() const override;
 
     const engine::MaterialList& TargetMaterials() const { return targetMaterials; }
-    void SetTargetMaterials(engine::MaterialList materials) { targetMaterials = std::move(materials); }
+    void SetTargetMaterials(engine::MaterialList materials) override { targetMaterials = std::move(materials); }
 
 protected:
     void OnStart() override;

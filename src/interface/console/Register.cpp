@@ -2,11 +2,9 @@
 
 #include "engine/content/ClassRegistry.h"
 #include "interface/console/BoolConsoleElements.h"
-#include "interface/console/ControlSounds.h"
 #include "interface/console/ControlTimer.h"
 #include "interface/console/ControlableElementsForConsoleGenerator.h"
 #include "interface/console/FloatConsoleElements.h"
-#include "interface/console/LightControls3D.h"
 #include "interface/console/PultScaler.h"
 
 void RegisterConsoleClasses(engine::ClassRegistry& classes)
@@ -15,8 +13,7 @@ void RegisterConsoleClasses(engine::ClassRegistry& classes)
     using namespace VLM::Games::KLT::ControlConsole;
     classes.Add<Element3D, Element3DLayoutGroup, PultScaler>();
     classes.Add<ControlButton3D, ControlTrigger3D, DragBasedControl3D, ControlElementGlow, PanelMainControls>();
-    classes.Add<ButtonSound3D, TriggerSound3D>();
     classes.Add<BoolConsoleElement, OnOffBoolConsoleElement, RestraintConsoleElement>();
     classes.Add<EngineConsoleFloatElement, HydraulicConsoleFloatElement, ControlableElementsForConsoleGenerator>();
-    classes.Add<Light3DControls, RunningLights3DControls, ControlTimer>();
+    classes.Add<ControlTimer>();
 }

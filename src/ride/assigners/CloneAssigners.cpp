@@ -5,7 +5,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "ride/constraints/DeactivateNashMeshObstaclesWhenConstraint.h"
 #include "ride/helpers/HingeHelpers.h"
-#include "world/environment/RandomTransformTranslation.h"
+#include "ride/helpers/RandomTransformTranslation.h"
 
 void AssignCloneToNavmeshObstacleDeactivator::Describe(engine::Fields<AssignCloneToNavmeshObstacleDeactivator>& fields)
 {

@@ -5,9 +5,9 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Living.h"
 #include "engine/navigation/NavAgent.h"
+#include "flow/loading/Loader.h"
 #include "foundation/core/RandomX.h"
 #include "visitors/spawning/ViewPortChecker.h"
-#include "world/flow/loading/Loader.h"
 #include "world/screen/MainCameraReference.h"
 
 using namespace engine;

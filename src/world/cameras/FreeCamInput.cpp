@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/rigs/CameraRigs.h"
 #include "foundation/settings/InputSettings.h"
-#include "interface/hud/MouseController.h"
+#include "world/screen/MouseController.h"
 #include "world/screen/ScreenManager.h"
 
 using namespace engine;

@@ -2,7 +2,6 @@
 
 #include "engine/content/ClassRegistry.h"
 #include "world/cameras/CameraChangeListeners.h"
-#include "world/cameras/CameraSeatHider.h"
 #include "world/cameras/CameraSetup.h"
 #include "world/cameras/CameraWallClipProtection.h"
 #include "world/cameras/DragCameras.h"
@@ -14,7 +13,6 @@ void RegisterCameraClasses(engine::ClassRegistry& classes)
 {
     namespace Free = Quillon::Appearance::CameraUtility::Free;
     classes.Add<RideCamera, CustomizationCamera, CameraChange, RideCameraChange, TemporaryCameraActivation>();
-    classes.Add<CameraSeatHider>();
     classes.Add<OnlyShowWhenCertainCameraIsActive, ReparentObjectOnCameraChange, ChangeNonWeatherCamsClearings>();
     classes.Add<SetCamParamsOnStart, SetLocalsForChildCam, DistanceLayerCulling, FocusCameraOnObject>();
     classes.Add<FreeCamInput, ZoomableCamera, Free::LookAroundCamera, Free::OrbitCamera, SwipeCamera, OmniCamera>();
