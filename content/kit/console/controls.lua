@@ -40,12 +40,14 @@ local function touchArea(width, height)
     return BoxCollider { size = { width, height, 0.05 }, center = { 0, 0, -0.02 } }
 end
 
--- { text, at, size, width, color }, in metres. A label without a text is the one that the desk's code fills in.
+-- { text, at, size, width, height, color }, in metres. A label without a text is the one that the desk's code fills
+-- in. One that would shrink to its width may take two lines within its height.
 function controls.label(label)
     return Object "Label" {
         position = { label.at[1], label.at[2], label.at[3] or -0.003 }, tag = label.text and "ignore",
         WorldText { font = "fonts/Inter-Bold", text = label.text, fontSize = (label.size or 0.04) * 10,
-            maxWidth = label.width, color = label.color or "#f4f3ee", material = ink, castShadows = false },
+            maxWidth = label.width, maxHeight = label.height, color = label.color or "#f4f3ee", material = ink,
+            castShadows = false },
     }
 end
 
@@ -133,7 +135,8 @@ function controls.toggleSwitch(width)
         ControlTrigger3D {}, TriggerSound3D { sound = sounds.switch },
         touchArea(width, 0.12), Animator { graph = flip, realTime = true },
         socket, handle "Handle",
-        controls.label { at = { 0, -0.062 }, size = math.min(0.042, width * 0.28), width = width - 0.014 },
+        controls.label { at = { 0, -0.0715 }, size = math.min(0.042, width * 0.28), width = width - 0.014,
+            height = 0.083 },
     }
 end
 

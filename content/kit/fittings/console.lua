@@ -73,7 +73,8 @@ local function lightSwitches(ride)
     local switch = controls.toggleSwitch(pitch)
     switch.rotation = units.aboutTurn
     switch:add(Element3D { size = { pitch, stripHeight } })
-    return Object "Running lights" { position = { left + 0.96 + pitch / 2, stripY + 0.018, 0 }, rotation = units.aboutTurn,
+    -- High on the strip, so that a name in two lines has room under its switch.
+    return Object "Running lights" { position = { left + 0.96 + pitch / 2, stripY + 0.034, 0 }, rotation = units.aboutTurn,
         Element3DLayoutGroup {}, RunningLights3DControls { switchTemplate = Template(switch) } }
 end
 

@@ -3,6 +3,9 @@
 #include "engine/core/Services.h"
 
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -26,15 +29,60 @@ private:
     std::map<std::pair<std::string, char32_t>, Lettering::Glyph> known;
 };
 
+/// The size of an em at which a text of `size` ems fits the box, up to `em`; a side of 0 sets no limit.
+float Fit(Vector2 size, float em, float width, float height)
+{
+    float fitting = em;
+    if (width > 0 && size.x * fitting > width)
+        fitting = width / size.x;
+    if (height > 0 && size.y * fitting > height)
+        fitting = height / size.y;
+    return fitting;
+}
+
+/// The places of the blanks outside markup tags.
+std::vector<std::size_t> Blanks(std::string_view text, bool markup)
+{
+    std::vector<std::size_t> found;
+    bool inTag = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (markup && text[i] == '<')
+            inTag = true;
+        else if (markup && text[i] == '>')
+            inTag = false;
+        else if (text[i] == ' ' && !inTag)
+            found.push_back(i);
+    }
+    return found;
+}
+
 } // namespace
 
-Lettering::Lettering(const Font& font, std::string_view text, TextStyle style, float width)
+Lettering::Lettering(const Font& font, std::string_view text, TextStyle style, float width, float height)
 {
     const float em = std::exchange(style.size, 1);
     style.overflow = TextOverflow::Spill;
     TextLayout layout;
     layout.Arrange(font, text, style, {});
-    scale = width > 0 && layout.Size().x * em > width ? width / layout.Size().x : em;
+    scale = Fit(layout.Size(), em, width, height);
+
+    // A label that would shrink reads better in two lines, if its box is tall enough for them.
+    if (width > 0 && height > 0 && scale < em) {
+        std::string broken(text);
+        std::optional<std::size_t> best;
+        for (const std::size_t blank : Blanks(text, style.markup)) {
+            broken[blank] = '\n';
+            layout.Arrange(font, broken, style, {});
+            if (const float twoLines = Fit(layout.Size(), em, width, height); twoLines > scale) {
+                scale = twoLines;
+                best = blank;
+            }
+            broken[blank] = ' ';
+        }
+        if (best)
+            broken[*best] = '\n';
+        layout.Arrange(font, broken, style, {});
+    }
 
     for (const PlacedGlyph& placed : layout.Glyphs()) {
         const Glyph& glyph = Use<Glyphs>().Find(font, placed.character);

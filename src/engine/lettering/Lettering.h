@@ -21,8 +21,9 @@ public:
         std::optional<Color> color;
     };
 
-    /// The origin lies at `style.alignment` of the text's box. With a `width` above 0, a wider text shrinks to it.
-    Lettering(const Font& font, std::string_view text, TextStyle style, float width = 0);
+    /// The origin lies at `style.alignment` of the text's box. With a `width` above 0, a wider text shrinks to it; with
+    /// a `height` above 0 too, it shrinks to that box, and breaks into two lines at a blank where that keeps it larger.
+    Lettering(const Font& font, std::string_view text, TextStyle style, float width = 0, float height = 0);
 
     /// Without blanks.
     std::span<const Letter> Letters() const { return letters; }

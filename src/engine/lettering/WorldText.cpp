@@ -13,6 +13,7 @@ void WorldText::Describe(Fields<WorldText>& fields)
     fields.Optional("color", &WorldText::color);
     fields.Optional("alignment", &WorldText::alignment);
     fields.Optional("maxWidth", &WorldText::maxWidth);
+    fields.Optional("maxHeight", &WorldText::maxHeight);
     fields.Optional("letterSpacing", &WorldText::letterSpacing);
     fields.Optional("markup", &WorldText::markup);
 }
@@ -46,7 +47,7 @@ void WorldText::OnFieldChanged()
         return;
     const TextStyle style{
         .size = fontSize / 10, .letterSpacing = letterSpacing, .alignment = alignment, .markup = markup};
-    const Lettering lettering(*font, text, style, maxWidth);
+    const Lettering lettering(*font, text, style, maxWidth, maxHeight);
     MeshData whole;
     for (const Lettering::Letter& letter : lettering.Letters()) {
         const auto first = std::ssize(whole.colors);

@@ -37,6 +37,9 @@ private:
     Vector2 alignment{0.5f, 0.5f};
     /// Metres; a wider text shrinks. 0 for no limit.
     float maxWidth = 0;
+    /// Metres; a taller text shrinks. With a `maxWidth` too, a text that would shrink breaks into two lines at a blank
+    /// where that leaves its letters larger. 0 for no limit.
+    float maxHeight = 0;
     /// In ems.
     float letterSpacing = 0;
     bool markup = true;

@@ -5,6 +5,8 @@
 #include "interface/console/FloatConsoleElements.h"
 #include "support/SceneTest.h"
 
+#include <map>
+
 using namespace engine;
 using namespace VLM::Games::KLT::ControlConsole;
 
@@ -117,4 +119,28 @@ TEST_F(Console, ItsLabelsFollowAChangeOfLanguage)
     Localization::Instance().switchLanguage("German");
     EXPECT_EQ(Get<WorldText>("Brake/Label").Text(), "Bremse");
     EXPECT_EQ(Get<WorldText>("Running lights/Switch/Label").Text(), "Schriftzug");
+}
+
+TEST_F(Console, ALongNameUnderALightSwitchTakesTwoLinesBetweenTheSwitchAndTheStripsEdge)
+{
+    // Each has a name with a blank that is too wide for one line.
+    for (const auto& [ride, wordy] : {std::pair{"tango", "Back wall"}, {"grasshopper", "Jumping legs"}}) {
+        SCOPED_TRACE(ride);
+        Restart();
+        Enter(ride);
+        std::map<std::string, Bounds> labels; // in the switch's space
+        float em = 0;
+        for (const WorldText* label : Get("Running lights").FindAllInChildren<WorldText>()) {
+            const Vector3 at = label->GetTransform().LocalPosition();
+            labels[label->Text()] = {label->TextBounds().min + at, label->TextBounds().max + at};
+            em = label->FontSize() / 10;
+        }
+        ASSERT_TRUE(labels.contains(wordy));
+        // The ink of one line is less than an em high.
+        EXPECT_GT(labels[wordy].Size().y, 1.25f * em) << wordy << " stands in one line";
+        for (const auto& [text, bounds] : labels) {
+            EXPECT_LT(bounds.max.y, -0.024f) << text << " reaches into the switch's socket";
+            EXPECT_GT(bounds.min.y, -0.113f) << text << " hangs over the strip's edge";
+        }
+    }
 }
