@@ -273,12 +273,25 @@ TEST_F(PictureTest, ABeamShowsInTheAirButNotThroughWalls)
 TEST_F(PictureTest, LitBulbsBloom)
 {
     Show(R"(night, Object "Lamp" { Bulbs { points = { { 0, 0, 0 } }, radius = 0.6,
-                                         material = Material { shader = "Emissive Color", color = "#FFFFFF" } } })");
+                                         material = Material { shader = "Emissive Color", color = "#FFFFFF" } } },
+            Object "Spot" { position = { -6, -4, 0 }, rotation = { -90, 0, 0 },
+                            Light { type = "Spot", spotAngle = 20, range = 30, intensity = 4, beam = 1 } })");
     EXPECT_GT(brightness(At({})), 0.95f);
     EXPECT_TRUE(IsColor(At({2.2f, 0, 0}), Color::Black));
     Get("Eye").Add<BloomEffect>().intensity = 0.5f;
     Draw();
-    EXPECT_GT(brightness(At({2.2f, 0, 0})), 0.08f);
+    const float halo = brightness(At({2.2f, 0, 0}));
+    EXPECT_GT(halo, 0.08f);
+
+    // Beams in the same frame take the bloom into their last pass of smoothing, or into a pass of its own.
+    auto& beams = Get("Eye").Add<VolumetricLightEffect>();
+    for (const int smoothing : {0, 1, 3}) {
+        beams.blurCount = smoothing;
+        Draw();
+        EXPECT_NEAR(brightness(At({2.2f, 0, 0})), halo, 0.03f) << smoothing << " passes";
+        EXPECT_GT(brightness(At({-6, 2, 0})), 0.1f) << smoothing << " passes";
+    }
+    beams.SetEnabled(false);
 
     Get<Renderer>().GetMaterial()->SetFloat("_EmissionGain", 0);
     Draw();
