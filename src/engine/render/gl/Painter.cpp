@@ -11,7 +11,7 @@ Painter::Painter(Device& device, Resources& resources, ScreenEffects& effects)
 {
     const ViewUniforms blank{};
     Upload(GL_UNIFORM_BUFFER, uniformBuffer, std::span(&blank, 1));
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniformBuffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, ViewBinding, uniformBuffer);
     glDepthFunc(GL_LEQUAL);
 }
 

@@ -24,9 +24,9 @@ constexpr const char* FeatureNames[]{
     "SOFT",     "PROBE",      "SUN_SHADOW", "CASCADES",     "LOCAL_LIGHTS", "COOKIES",    "SPOT_SHADOWS", "DEPTH_ONLY",
     "NIGHT",    "BLUR",       "THRESHOLD",  "GLOW",         "SEARCH",       "BRIGHTNESS", "VERTEX_LIT"};
 
-constexpr const char* SamplerNames[]{"source",     "glow",        "sceneDepth",   "mainMap",       "detailMap",
-                                     "faceMap",    "emissionMap", "sunShadowMap", "spotShadowMap", "lightCells",
-                                     "lightTable", "cookies",     "probe",        "noise"};
+constexpr const char* SamplerNames[]{"source",  "glow",        "sceneDepth",   "mainMap",       "detailMap",
+                                     "faceMap", "emissionMap", "sunShadowMap", "spotShadowMap", "lightCells",
+                                     "cookies", "probe",       "noise"};
 static_assert(std::size(SamplerNames) == static_cast<std::size_t>(Unit::Count));
 
 constexpr const char* UniformNames[]{
@@ -84,6 +84,8 @@ Program::Program(Pass pass, Features features)
         Log::Error("the shader {} does not link: {}", files.fragment, report.data());
     }
 
+    if (const GLuint lights = glGetUniformBlockIndex(program, "Lights"); lights != GL_INVALID_INDEX)
+        glUniformBlockBinding(program, lights, LightsBinding);
     Use();
     for (std::size_t unit = 0; unit < std::size(SamplerNames); ++unit)
         glUniform1i(glGetUniformLocation(program, SamplerNames[unit]), static_cast<GLint>(unit));

@@ -12,6 +12,10 @@ namespace engine::gl {
 /// The text of a file in shaders/, which the build embeds.
 std::string_view ShaderSource(std::string_view file);
 
+/// The binding points of the shaders' uniform blocks: ViewUniforms, and the table of local lights.
+constexpr GLuint ViewBinding = 0;
+constexpr GLuint LightsBinding = 1;
+
 enum class Pass { Surface, Depth, Sky, Bulb, Beam, Occlusion, Reflection, Blur, Tonemap, Antialias, Flat };
 
 /// Switches that select a variant of a shader. A software driver runs both sides of a branch, so whatever a draw does
