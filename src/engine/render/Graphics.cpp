@@ -5,6 +5,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/gl/FlatShapes.h"
 #include "engine/render/gl/Probes.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Search.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void clearToBlack()
 
 } // namespace
 
-struct Graphics::Backend {
+struct Graphics::Backend : Tracked {
     void findCameras();
     void drawCameras(gl::Size window);
 
@@ -107,7 +108,14 @@ Result<std::unique_ptr<Graphics>> Graphics::Create()
     return std::make_unique<Graphics>(std::make_unique<Backend>());
 }
 
-Graphics::Graphics(std::unique_ptr<Backend> backend) : backend(std::move(backend)) {}
+Graphics::Graphics(std::unique_ptr<Backend> backend) : backend(std::move(backend))
+{
+    // A scene's shaders are built while it loads, behind the loading screen.
+    const auto prepare = [this] { this->backend->painter.PrepareShaders(this->backend->device.programs); };
+    prepare();
+    if (Scenes* scenes = FindService<Scenes>())
+        scenes->Loaded.Subscribe(this->backend.get(), prepare);
+}
 
 Graphics::~Graphics() = default;
 
@@ -115,6 +123,7 @@ void Graphics::Draw()
 {
     const gl::Size window{Use<Screen>().Width(), Use<Screen>().Height()};
     backend->device.statistics = {};
+    const int compiledBefore = backend->device.programs.CompiledOnUse();
     backend->resources.ReleaseUnused();
 
     backend->findCameras();
@@ -128,6 +137,7 @@ void Graphics::Draw()
     backend->overlay.Clear();
     Use<Overlay>().OnDraw.Raise(backend->overlay);
     backend->flatShapes.Draw(backend->overlay, window);
+    backend->device.statistics.shadersCompiled = backend->device.programs.CompiledOnUse() - compiledBefore;
     Use<DrawStatistics>() = backend->device.statistics;
 }
 

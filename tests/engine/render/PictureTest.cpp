@@ -430,3 +430,37 @@ TEST_F(PictureTest, PlainShapesOfTheOverlayJoinTheTexturedOnesInOneDrawAndKeepTh
     EXPECT_TRUE(IsColor(picture.At(60, 60), Green));
     EXPECT_TRUE(IsColor(picture.At(100, 60), Color::White));
 }
+
+TEST_F(PictureTest, AScenesShadersAreBuiltAsItLoadsAndNotWhileItIsDrawn)
+{
+    const auto compiled = [] { return Use<DrawStatistics>().shadersCompiled; };
+    Show(R"(ground, Object "Sun" { rotation = { 50, 30, 0 }, Light { type = "Sun", shadows = "Soft" } },
+            Object "Lamp" { position = { 2, 3, 0 }, Light { type = "Point", range = 6, intensity = 2 } },
+            Object "Spot" { position = { 0, 8, 0 }, rotation = { 90, 0, 0 },
+                            Light { type = "Spot", spotAngle = 60, range = 30, shadows = "Hard", beam = 1 } },
+            tile("Glass", { -3, 1, 0 }, 2, Material { color = "#FFFFFF80", blend = "Transparent", softDistance = 0.5 }),
+            Object "Chrome" { position = { 3, 1, 3 }, ReflectionProbe {},
+                              MeshRenderer { mesh = Box { size = { 1, 1, 1 } }, material = Material { metallic = 1 } } },
+            Object "Off" { active = false, MeshRenderer { mesh = Box { size = { 1, 1, 1 } }, material = Material { color = "#FF0000",
+                                                                      texture = "art/icons/horn" } } })");
+    EXPECT_EQ(compiled(), 0) << "by day";
+
+    // Night falls, the post-processing and the beams come on, and what was hidden shows.
+    auto sky = std::make_shared<Material>();
+    sky->SetShader(Shader::Sky);
+    sky->SetFloat("_Blend", 1);
+    Use<Environment>().sky = sky;
+    Get("Eye").Add<PostProcessing>();
+    Get("Eye").Add<VolumetricLightEffect>();
+    Get("Off").SetActive(true);
+    Draw();
+    EXPECT_EQ(compiled(), 0) << "by night";
+    Draw();
+    EXPECT_EQ(compiled(), 0);
+
+    // A cookie that arrives after the load is compiled for at its first use.
+    Image pattern = Image::Filled(2, 2, Color::White);
+    Get<Light>("Spot").cookie = std::make_shared<Texture>(pattern);
+    Draw();
+    EXPECT_GT(compiled(), 0);
+}

@@ -27,6 +27,10 @@ public:
     void BeginFrame();
     void Paint(const View& view, const Settings& settings, const Canvas& canvas);
 
+    /// Builds the shaders that the loaded scenes' materials take under any lighting that their lights allow, and
+    /// those of the passes that any frame may take, so that none is compiled in the middle of play.
+    void PrepareShaders(Programs& programs);
+
 private:
     ViewUniforms uniformsFor(const View& view, Size target) const;
     Features prepareLights(const View& view, const Settings& settings, ViewUniforms& uniforms);

@@ -93,10 +93,19 @@ Program::Program(Pass pass, Features features)
         locations[uniform] = glGetUniformLocation(program, UniformNames[uniform]);
 }
 
+void Programs::Build(Pass pass, Features features)
+{
+    // A new program is in use after it is made.
+    if (programs.try_emplace(static_cast<std::uint32_t>(pass) << 24 | features, pass, features).second)
+        current = nullptr;
+}
+
 const Program& Programs::Use(Pass pass, Features features)
 {
     const std::uint32_t key = static_cast<std::uint32_t>(pass) << 24 | features;
-    const Program& program = programs.try_emplace(key, pass, features).first->second;
+    const auto [entry, compiled] = programs.try_emplace(key, pass, features);
+    compiledOnUse += compiled ? 1 : 0;
+    const Program& program = entry->second;
     if (std::exchange(current, &program) != &program)
         program.Use();
     return program;
