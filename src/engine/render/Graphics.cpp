@@ -111,10 +111,12 @@ Result<std::unique_ptr<Graphics>> Graphics::Create()
 Graphics::Graphics(std::unique_ptr<Backend> backend) : backend(std::move(backend))
 {
     // A scene's shaders are built while it loads, behind the loading screen.
-    const auto prepare = [this] { this->backend->painter.PrepareShaders(this->backend->device.programs); };
-    prepare();
+    gl::Painter& painter = this->backend->painter;
+    gl::Programs& programs = this->backend->device.programs;
+    painter.PrepareShaders(programs);
     if (Scenes* scenes = FindService<Scenes>())
-        scenes->Loaded.Subscribe(this->backend.get(), prepare);
+        scenes->Loaded.Subscribe(this->backend.get(),
+                                 [&painter, &programs](Scene& scene) { painter.PrepareShaders(programs, &scene); });
 }
 
 Graphics::~Graphics() = default;

@@ -458,6 +458,12 @@ TEST_F(PictureTest, AScenesShadersAreBuiltAsItLoadsAndNotWhileItIsDrawn)
     Draw();
     EXPECT_EQ(compiled(), 0);
 
+    // A scene that loads later brings materials of its own.
+    Load(R"(return { Object "Late" { position = { 0, 1, -4 }, MeshRenderer { mesh = Plane { size = 2 },
+                                     material = Material { color = "#00FF00", vertexLit = true } } } })");
+    Draw();
+    EXPECT_EQ(compiled(), 0) << "a later scene";
+
     // A cookie that arrives after the load is compiled for at its first use.
     Image pattern = Image::Filled(2, 2, Color::White);
     Get<Light>("Spot").cookie = std::make_shared<Texture>(pattern);

@@ -5,6 +5,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Search.h"
 
 #include <unordered_set>
@@ -63,7 +64,7 @@ void Painter::Paint(const View& view, const Settings& settings, const Canvas& ca
         lamps.DrawBeams(canvas, view.pixels, *settings.effects.beams, effects);
 }
 
-void Painter::PrepareShaders(Programs& programs)
+void Painter::PrepareShaders(Programs& programs, const Scene* loaded)
 {
     constexpr std::pair<Pass, Features> Passes[]{{Pass::Sky, 0},
                                                  {Pass::Sky, Feature::Night},
@@ -124,14 +125,24 @@ void Painter::PrepareShaders(Programs& programs)
     }
 
     std::unordered_set<const Material*> seen;
-    ForEachLoaded<Renderer>(
-        [&](const Renderer& renderer) {
-            for (const auto& material : renderer.Materials()) {
-                if (material && seen.insert(material.get()).second)
-                    surfaces.Prepare(*material, lightings, probes);
-            }
-        },
-        Include::Inactive);
+    const auto prepare = [&](const Renderer& renderer) {
+        for (const auto& material : renderer.Materials()) {
+            if (material && seen.insert(material.get()).second)
+                surfaces.Prepare(*material, lightings, probes);
+        }
+    };
+    const bool moreLighting = std::ranges::any_of(lightings, [&](Features lighting) {
+        return std::ranges::find(preparedLightings, lighting) == preparedLightings.end();
+    });
+    if (!loaded || moreLighting) {
+        ForEachLoaded<Renderer>(prepare, Include::Templates);
+        preparedLightings = lightings;
+        return;
+    }
+    for (const Transform* root : loaded->Roots()) {
+        for (const Renderer* renderer : root->FindAllInChildren<Renderer>(Include::Templates))
+            prepare(*renderer);
+    }
 }
 
 ViewUniforms Painter::uniformsFor(const View& view, Size target) const
