@@ -9,9 +9,6 @@
 namespace engine {
 namespace {
 
-/// Materials at least this metallic show enough of their surroundings to be worth a probe.
-constexpr float Mirrorlike = 0.5f;
-
 std::array<Vector4, 3> rowsOf(const Matrix4& matrix)
 {
     const auto& [x, y, z, w] = matrix.columns;
@@ -86,7 +83,7 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Matrix4& matrix, const Bounds& b
         Kind kind{&mesh, material, parts[i].firstIndex, parts[i].indexCount, NoProbe, mirrors(matrix)};
         if (!forShadows) {
             instance.tint = material->GetTint(block);
-            if (usesProbes && material->GetFloat("_Metallic") >= Mirrorlike)
+            if (usesProbes && material->GetFloat("_Metallic") >= MirrorlikeMetal)
                 kind.probe = probeAt(bounds.Center());
         } else if (material->blend == BlendMode::Opaque && !material->doubleSided) {
             kind.material = nullptr;

@@ -18,6 +18,8 @@ class Mesh;
 class DrawQueue {
 public:
     static constexpr int NoProbe = -1;
+    /// Materials at least this metallic show enough of their surroundings to be worth a probe.
+    static constexpr float MirrorlikeMetal = 0.5f;
 
     /// All that the copies in one draw have in common.
     struct Kind {

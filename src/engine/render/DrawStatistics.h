@@ -12,6 +12,8 @@ struct DrawStatistics {
     int bulbs = 0;
     /// Spot and point lights in view.
     int lights = 0;
+    /// Shaders compiled in the middle of the frame, which holds it up: none where they were built as the scenes loaded.
+    int shadersCompiled = 0;
 };
 
 } // namespace engine

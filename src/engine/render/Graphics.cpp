@@ -5,6 +5,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/render/gl/FlatShapes.h"
 #include "engine/render/gl/Probes.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Search.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void clearToBlack()
 
 } // namespace
 
-struct Graphics::Backend {
+struct Graphics::Backend : Tracked {
     void findCameras();
     void drawCameras(gl::Size window);
 
@@ -107,7 +108,16 @@ Result<std::unique_ptr<Graphics>> Graphics::Create()
     return std::make_unique<Graphics>(std::make_unique<Backend>());
 }
 
-Graphics::Graphics(std::unique_ptr<Backend> backend) : backend(std::move(backend)) {}
+Graphics::Graphics(std::unique_ptr<Backend> backend) : backend(std::move(backend))
+{
+    // A scene's shaders are built while it loads, behind the loading screen.
+    gl::Painter& painter = this->backend->painter;
+    gl::Programs& programs = this->backend->device.programs;
+    painter.PrepareShaders(programs);
+    if (Scenes* scenes = FindService<Scenes>())
+        scenes->Loaded.Subscribe(this->backend.get(),
+                                 [&painter, &programs](Scene& scene) { painter.PrepareShaders(programs, &scene); });
+}
 
 Graphics::~Graphics() = default;
 
@@ -115,6 +125,7 @@ void Graphics::Draw()
 {
     const gl::Size window{Use<Screen>().Width(), Use<Screen>().Height()};
     backend->device.statistics = {};
+    const int compiledBefore = backend->device.programs.CompiledOnUse();
     backend->resources.ReleaseUnused();
 
     backend->findCameras();
@@ -128,6 +139,7 @@ void Graphics::Draw()
     backend->overlay.Clear();
     Use<Overlay>().OnDraw.Raise(backend->overlay);
     backend->flatShapes.Draw(backend->overlay, window);
+    backend->device.statistics.shadersCompiled = backend->device.programs.CompiledOnUse() - compiledBefore;
     Use<DrawStatistics>() = backend->device.statistics;
 }
 

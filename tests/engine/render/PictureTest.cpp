@@ -273,12 +273,25 @@ TEST_F(PictureTest, ABeamShowsInTheAirButNotThroughWalls)
 TEST_F(PictureTest, LitBulbsBloom)
 {
     Show(R"(night, Object "Lamp" { Bulbs { points = { { 0, 0, 0 } }, radius = 0.6,
-                                         material = Material { shader = "Emissive Color", color = "#FFFFFF" } } })");
+                                         material = Material { shader = "Emissive Color", color = "#FFFFFF" } } },
+            Object "Spot" { position = { -6, -4, 0 }, rotation = { -90, 0, 0 },
+                            Light { type = "Spot", spotAngle = 20, range = 30, intensity = 4, beam = 1 } })");
     EXPECT_GT(brightness(At({})), 0.95f);
     EXPECT_TRUE(IsColor(At({2.2f, 0, 0}), Color::Black));
     Get("Eye").Add<BloomEffect>().intensity = 0.5f;
     Draw();
-    EXPECT_GT(brightness(At({2.2f, 0, 0})), 0.08f);
+    const float halo = brightness(At({2.2f, 0, 0}));
+    EXPECT_GT(halo, 0.08f);
+
+    // Beams in the same frame take the bloom into their last pass of smoothing, or into a pass of its own.
+    auto& beams = Get("Eye").Add<VolumetricLightEffect>();
+    for (const int smoothing : {0, 1, 3}) {
+        beams.blurCount = smoothing;
+        Draw();
+        EXPECT_NEAR(brightness(At({2.2f, 0, 0})), halo, 0.03f) << smoothing << " passes";
+        EXPECT_GT(brightness(At({-6, 2, 0})), 0.1f) << smoothing << " passes";
+    }
+    beams.SetEnabled(false);
 
     Get<Renderer>().GetMaterial()->SetFloat("_EmissionGain", 0);
     Draw();
@@ -416,4 +429,44 @@ TEST_F(PictureTest, PlainShapesOfTheOverlayJoinTheTexturedOnesInOneDrawAndKeepTh
     EXPECT_TRUE(IsColor(picture.At(20, 60), Blue));
     EXPECT_TRUE(IsColor(picture.At(60, 60), Green));
     EXPECT_TRUE(IsColor(picture.At(100, 60), Color::White));
+}
+
+TEST_F(PictureTest, AScenesShadersAreBuiltAsItLoadsAndNotWhileItIsDrawn)
+{
+    const auto compiled = [] { return Use<DrawStatistics>().shadersCompiled; };
+    Show(R"(ground, Object "Sun" { rotation = { 50, 30, 0 }, Light { type = "Sun", shadows = "Soft" } },
+            Object "Lamp" { position = { 2, 3, 0 }, Light { type = "Point", range = 6, intensity = 2 } },
+            Object "Spot" { position = { 0, 8, 0 }, rotation = { 90, 0, 0 },
+                            Light { type = "Spot", spotAngle = 60, range = 30, shadows = "Hard", beam = 1 } },
+            tile("Glass", { -3, 1, 0 }, 2, Material { color = "#FFFFFF80", blend = "Transparent", softDistance = 0.5 }),
+            Object "Chrome" { position = { 3, 1, 3 }, ReflectionProbe {},
+                              MeshRenderer { mesh = Box { size = { 1, 1, 1 } }, material = Material { metallic = 1 } } },
+            Object "Off" { active = false, MeshRenderer { mesh = Box { size = { 1, 1, 1 } }, material = Material { color = "#FF0000",
+                                                                      texture = "art/icons/horn" } } })");
+    EXPECT_EQ(compiled(), 0) << "by day";
+
+    // Night falls, the post-processing and the beams come on, and what was hidden shows.
+    auto sky = std::make_shared<Material>();
+    sky->SetShader(Shader::Sky);
+    sky->SetFloat("_Blend", 1);
+    Use<Environment>().sky = sky;
+    Get("Eye").Add<PostProcessing>();
+    Get("Eye").Add<VolumetricLightEffect>();
+    Get("Off").SetActive(true);
+    Draw();
+    EXPECT_EQ(compiled(), 0) << "by night";
+    Draw();
+    EXPECT_EQ(compiled(), 0);
+
+    // A scene that loads later brings materials of its own.
+    Load(R"(return { Object "Late" { position = { 0, 1, -4 }, MeshRenderer { mesh = Plane { size = 2 },
+                                     material = Material { color = "#00FF00", vertexLit = true } } } })");
+    Draw();
+    EXPECT_EQ(compiled(), 0) << "a later scene";
+
+    // A cookie that arrives after the load is compiled for at its first use.
+    Image pattern = Image::Filled(2, 2, Color::White);
+    Get<Light>("Spot").cookie = std::make_shared<Texture>(pattern);
+    Draw();
+    EXPECT_GT(compiled(), 0);
 }

@@ -21,9 +21,12 @@ Lamps::Lamps(Device& device) : device(device)
     Bind(Unit::LightCells, cells);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA32UI, LightGrid::CellsPerSide, LightGrid::CellsPerSide);
     SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST);
-    Bind(Unit::LightTable, table);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA32F, sizeof(PackedLight) / sizeof(Vector4), LightGrid::MaxLights);
-    SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST);
+    // The shaders' block declares as many rows as a view may have lights.
+    static_assert(LightGrid::MaxLights * sizeof(PackedLight) / sizeof(Vector4) == 1020);
+    static_assert(LightGrid::MaxLights * sizeof(PackedLight) <= 16384, "the least that every driver allows a block");
+    glBindBuffer(GL_UNIFORM_BUFFER, table);
+    glBufferData(GL_UNIFORM_BUFFER, LightGrid::MaxLights * sizeof(PackedLight), nullptr, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, LightsBinding, table);
 }
 
 Features Lamps::Prepare(const View& view, bool withShadows, ViewUniforms& uniforms)
@@ -47,9 +50,10 @@ Features Lamps::Prepare(const View& view, bool withShadows, ViewUniforms& unifor
     Bind(Unit::LightCells, cells);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, LightGrid::CellsPerSide, LightGrid::CellsPerSide, GL_RGBA_INTEGER,
                     GL_UNSIGNED_INT, grid.Cells().data());
-    Bind(Unit::LightTable, table);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sizeof(PackedLight) / sizeof(Vector4), static_cast<GLsizei>(rows.size()),
-                    GL_RGBA, GL_FLOAT, rows.data());
+    // Fresh storage each time, so that the driver need not wait for the draws that read the last view's.
+    glBindBuffer(GL_UNIFORM_BUFFER, table);
+    glBufferData(GL_UNIFORM_BUFFER, LightGrid::MaxLights * sizeof(PackedLight), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(std::span(rows).size_bytes()), rows.data());
 
     const auto patterned = std::ranges::count_if(lamps, [](const Lamp& lamp) { return IsPatterned(*lamp.light); });
     uniforms.lightCounts.x = static_cast<float>(patterned);

@@ -53,7 +53,7 @@ private:
     std::vector<PackedLight> rows;
     std::vector<const Light*> shadowed;
     TextureObject cells;
-    TextureObject table;
+    Buffer table;
 };
 
 } // namespace engine::gl

@@ -64,7 +64,6 @@ enum class Unit {
     SunShadowMap,
     SpotShadowMap,
     LightCells,
-    LightTable,
     Cookies,
     Probe,
     Noise,

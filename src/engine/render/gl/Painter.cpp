@@ -2,7 +2,13 @@
 
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Search.h"
+
+#include <unordered_set>
 
 namespace engine::gl {
 
@@ -11,7 +17,7 @@ Painter::Painter(Device& device, Resources& resources, ScreenEffects& effects)
 {
     const ViewUniforms blank{};
     Upload(GL_UNIFORM_BUFFER, uniformBuffer, std::span(&blank, 1));
-    glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniformBuffer);
+    glBindBufferBase(GL_UNIFORM_BUFFER, ViewBinding, uniformBuffer);
     glDepthFunc(GL_LEQUAL);
 }
 
@@ -56,6 +62,87 @@ void Painter::Paint(const View& view, const Settings& settings, const Canvas& ca
     SetDepth(Depth::Ignore);
     if (settings.effects.beams)
         lamps.DrawBeams(canvas, view.pixels, *settings.effects.beams, effects);
+}
+
+void Painter::PrepareShaders(Programs& programs, const Scene* loaded)
+{
+    constexpr std::pair<Pass, Features> Passes[]{{Pass::Sky, 0},
+                                                 {Pass::Sky, Feature::Night},
+                                                 {Pass::Bulb, 0},
+                                                 {Pass::Beam, 0},
+                                                 {Pass::Beam, Feature::Cookies},
+                                                 {Pass::Occlusion, 0},
+                                                 {Pass::Blur, 0},
+                                                 {Pass::Blur, Feature::Blur},
+                                                 {Pass::Blur, Feature::Blur | Feature::Threshold},
+                                                 {Pass::Blur, Feature::Blur | Feature::Glow},
+                                                 {Pass::Tonemap, 0},
+                                                 {Pass::Tonemap, Feature::Glow},
+                                                 {Pass::Tonemap, Feature::Brightness},
+                                                 {Pass::Tonemap, Feature::Glow | Feature::Brightness},
+                                                 {Pass::Antialias, 0},
+                                                 {Pass::Flat, 0},
+                                                 {Pass::Flat, Feature::MainMap}};
+    for (const auto& [pass, features] : Passes)
+        programs.Build(pass, features);
+
+    const QualitySettings& quality = Use<QualitySettings>();
+    const bool shadows = quality.shadows != ShadowMode::Disabled;
+    bool sunShadows = false, lamps = false, cookies = false, spotShadows = false, probes = false;
+    ForEachLoaded<Light>(
+        [&](const Light& light) {
+            if (light.type == LightType::Sun) {
+                sunShadows |= shadows && light.shadows != LightShadows::None;
+                return;
+            }
+            lamps = true;
+            cookies |= light.type == LightType::Spot && light.cookie;
+            spotShadows |= shadows && light.type == LightType::Spot && light.shadows != LightShadows::None &&
+                           light.renderMode != LightRenderMode::Simple;
+        },
+        Include::Inactive);
+    ForEachLoaded<ReflectionProbe>([&](const ReflectionProbe&) { probes = true; }, Include::Inactive);
+
+    // Each set of features that Paint may hand to the surfaces.
+    std::vector<Features> lightings{0};
+    const auto allAlsoWith = [&](Features added) {
+        for (std::size_t i = 0, count = lightings.size(); i < count; ++i)
+            lightings.push_back(lightings[i] | added);
+    };
+    if (sunShadows)
+        allAlsoWith(Feature::SunShadow | If(quality.shadowCascades >= 2, Feature::Cascades));
+    if (lamps) {
+        const std::size_t sunlit = lightings.size();
+        for (std::size_t i = 0; i < sunlit; ++i) {
+            for (const Features lamp : {Features{Feature::LocalLights}, Feature::LocalLights | Feature::Cookies}) {
+                if ((lamp & Feature::Cookies) && !cookies)
+                    continue;
+                lightings.push_back(lightings[i] | lamp);
+                if (spotShadows)
+                    lightings.push_back(lightings[i] | lamp | Feature::SpotShadows);
+            }
+        }
+    }
+
+    std::unordered_set<const Material*> seen;
+    const auto prepare = [&](const Renderer& renderer) {
+        for (const auto& material : renderer.Materials()) {
+            if (material && seen.insert(material.get()).second)
+                surfaces.Prepare(*material, lightings, probes);
+        }
+    };
+    const bool moreLighting = std::ranges::any_of(lightings, [&](Features lighting) {
+        return std::ranges::find(preparedLightings, lighting) == preparedLightings.end();
+    });
+    if (!loaded || moreLighting) {
+        ForEachLoaded<Renderer>(prepare, Include::Templates);
+        preparedLightings = lightings;
+        return;
+    }
+    for (const Transform* root : loaded->Roots()) {
+        for (const Renderer* renderer : root->FindAllInChildren<Renderer>(Include::Templates))
+            prepare(*renderer);
+    }
 }
 
 ViewUniforms Painter::uniformsFor(const View& view, Size target) const

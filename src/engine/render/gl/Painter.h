@@ -5,6 +5,10 @@
 #include "engine/render/gl/Shadows.h"
 #include "engine/render/gl/Sky.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace engine::gl {
 
 /// Draws the world as one view sees it.
@@ -27,6 +31,11 @@ public:
     void BeginFrame();
     void Paint(const View& view, const Settings& settings, const Canvas& canvas);
 
+    /// Builds the shaders that the materials of a scene that has just loaded take under any lighting that the loaded
+    /// lights allow, and those of the passes that any frame may take, so that none is compiled in the middle of play.
+    /// Without a scene, or when the lights allow more than before, it does so for all loaded scenes.
+    void PrepareShaders(Programs& programs, const Scene* loaded = nullptr);
+
 private:
     ViewUniforms uniformsFor(const View& view, Size target) const;
     Features prepareLights(const View& view, const Settings& settings, ViewUniforms& uniforms);
@@ -42,6 +51,7 @@ private:
     Buffer uniformBuffer;
     const Light* sun = nullptr;
     SkyColors skyColors;
+    std::vector<Features> preparedLightings;
     Daylight daylight{};
 };
 

@@ -24,9 +24,9 @@ constexpr const char* FeatureNames[]{
     "SOFT",     "PROBE",      "SUN_SHADOW", "CASCADES",     "LOCAL_LIGHTS", "COOKIES",    "SPOT_SHADOWS", "DEPTH_ONLY",
     "NIGHT",    "BLUR",       "THRESHOLD",  "GLOW",         "SEARCH",       "BRIGHTNESS", "VERTEX_LIT"};
 
-constexpr const char* SamplerNames[]{"source",     "glow",        "sceneDepth",   "mainMap",       "detailMap",
-                                     "faceMap",    "emissionMap", "sunShadowMap", "spotShadowMap", "lightCells",
-                                     "lightTable", "cookies",     "probe",        "noise"};
+constexpr const char* SamplerNames[]{"source",  "glow",        "sceneDepth",   "mainMap",       "detailMap",
+                                     "faceMap", "emissionMap", "sunShadowMap", "spotShadowMap", "lightCells",
+                                     "cookies", "probe",       "noise"};
 static_assert(std::size(SamplerNames) == static_cast<std::size_t>(Unit::Count));
 
 constexpr const char* UniformNames[]{
@@ -84,6 +84,8 @@ Program::Program(Pass pass, Features features)
         Log::Error("the shader {} does not link: {}", files.fragment, report.data());
     }
 
+    if (const GLuint lights = glGetUniformBlockIndex(program, "Lights"); lights != GL_INVALID_INDEX)
+        glUniformBlockBinding(program, lights, LightsBinding);
     Use();
     for (std::size_t unit = 0; unit < std::size(SamplerNames); ++unit)
         glUniform1i(glGetUniformLocation(program, SamplerNames[unit]), static_cast<GLint>(unit));
@@ -91,10 +93,19 @@ Program::Program(Pass pass, Features features)
         locations[uniform] = glGetUniformLocation(program, UniformNames[uniform]);
 }
 
+void Programs::Build(Pass pass, Features features)
+{
+    // A new program is in use after it is made.
+    if (programs.try_emplace(static_cast<std::uint32_t>(pass) << 24 | features, pass, features).second)
+        current = nullptr;
+}
+
 const Program& Programs::Use(Pass pass, Features features)
 {
     const std::uint32_t key = static_cast<std::uint32_t>(pass) << 24 | features;
-    const Program& program = programs.try_emplace(key, pass, features).first->second;
+    const auto [entry, compiled] = programs.try_emplace(key, pass, features);
+    compiledOnUse += compiled ? 1 : 0;
+    const Program& program = entry->second;
     if (std::exchange(current, &program) != &program)
         program.Use();
     return program;

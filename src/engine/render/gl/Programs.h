@@ -12,6 +12,10 @@ namespace engine::gl {
 /// The text of a file in shaders/, which the build embeds.
 std::string_view ShaderSource(std::string_view file);
 
+/// The binding points of the shaders' uniform blocks: ViewUniforms, and the table of local lights.
+constexpr GLuint ViewBinding = 0;
+constexpr GLuint LightsBinding = 1;
+
 enum class Pass { Surface, Depth, Sky, Bulb, Beam, Occlusion, Reflection, Blur, Tonemap, Antialias, Flat };
 
 /// Switches that select a variant of a shader. A software driver runs both sides of a branch, so whatever a draw does
@@ -82,14 +86,19 @@ private:
     std::array<GLint, static_cast<std::size_t>(Uniform::Count)> locations;
 };
 
-/// Compiles each variant when it is first used.
+/// Compiles each variant when it is first used, unless it was built before.
 class Programs {
 public:
     const Program& Use(Pass pass, Features features = 0);
+    /// Compiles a variant ahead of its first use, which would otherwise hold up a frame.
+    void Build(Pass pass, Features features = 0);
+    /// How many variants Use had to compile, over all time.
+    int CompiledOnUse() const { return compiledOnUse; }
 
 private:
     std::unordered_map<std::uint32_t, Program> programs;
     const Program* current = nullptr;
+    int compiledOnUse = 0;
 };
 
 } // namespace engine::gl

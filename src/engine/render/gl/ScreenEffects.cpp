@@ -49,10 +49,16 @@ void ScreenEffects::Reflect(const Canvas& canvas, const Rectangle& pixels, const
 
 void ScreenEffects::blendOnto(const Canvas& canvas, const Rectangle& pixels, const Target& layer, Blend blend)
 {
-    canvas.Color().Use();
+    // Where the sky shows, the depth is still that of the clear, the far plane, on which the pass's triangle lies:
+    // the test leaves those pixels out before they are shaded. Neither layer changes them.
+    canvas.UseWithDepth();
     SetViewport(pixels);
     SetBlend(blend);
+    SetDepth(Depth::Test);
+    glDepthFunc(GL_GREATER);
     device.Copy(layer, canvas.GetSize());
+    glDepthFunc(GL_LEQUAL);
+    SetDepth(Depth::Ignore);
 }
 
 int ScreenEffects::UseBeamLayer(const Canvas& canvas, const Rectangle& pixels, const BeamSettings& settings)
@@ -73,19 +79,29 @@ int ScreenEffects::UseBeamLayer(const Canvas& canvas, const Rectangle& pixels, c
     return divider;
 }
 
-const Target* ScreenEffects::finishBeams()
+const Target* ScreenEffects::finishBeams(const Target* bloom)
 {
     if (!beamSettings)
-        return nullptr;
+        return bloom;
+    const int passes = beamSettings->blurCount;
+    beamSettings.reset();
+    if (passes <= 0) {
+        if (bloom) {
+            SetBlend(Blend::Add);
+            device.Copy(*bloom, beams);
+            SetBlend(Blend::Off);
+        }
+        return &beams;
+    }
     spareBeams.Reserve(beams.GetSize(), device.capabilities.sceneFormat);
-    for (int pass = 0; pass < beamSettings->blurCount; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
+        const Target* plus = pass == passes - 1 ? bloom : nullptr;
         if (pass == 0)
-            device.Smooth(beams, spareBeams);
+            device.Smooth(beams, spareBeams, plus);
         else
-            device.Copy(beams, spareBeams, 0.5f);
+            device.Copy(beams, spareBeams, 0.5f, 1, plus);
         std::swap(beams, spareBeams);
     }
-    beamSettings.reset();
     return &beams;
 }
 
@@ -129,14 +145,9 @@ void ScreenEffects::tonemap(const Canvas& canvas, const Target* glow, const Effe
 void ScreenEffects::Present(const Canvas& canvas, Size window, const EffectSettings& settings)
 {
     SetBlend(Blend::Off);
-    const Target* glow = finishBeams();
-    if (settings.bloom.enabled) {
-        const Target& bloom = gatherBloom(canvas, settings.bloom);
-        if (glow)
-            device.Copy(bloom, *glow);
-        else
-            glow = &bloom;
-    }
+    const Target* bloom = settings.bloom.enabled ? &gatherBloom(canvas, settings.bloom) : nullptr;
+    SetBlend(Blend::Off);
+    const Target* glow = finishBeams(bloom);
 
     display.Reserve(canvas.GetSize(), GL_RGBA8);
     display.Use();

@@ -25,7 +25,9 @@ public:
 
 private:
     void blendOnto(const Canvas& canvas, const Rectangle& pixels, const Target& layer, Blend blend);
-    const Target* finishBeams();
+    /// Smooths the frame's beams, and adds the `bloom` to them, if any. Returns all that glows: beams, bloom or
+    /// neither.
+    const Target* finishBeams(const Target* bloom);
     const Target& gatherBloom(const Canvas& canvas, const BloomSettings& settings);
     void tonemap(const Canvas& canvas, const Target* glow, const EffectSettings& settings);
 

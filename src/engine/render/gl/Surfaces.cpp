@@ -21,6 +21,17 @@ Features featuresOf(const Material& material)
            If(material.blend == BlendMode::Additive, Feature::Additive);
 }
 
+Features casterFeaturesOf(const Material* material)
+{
+    const bool holed = material && material->blend == BlendMode::Cutout && material->GetTexture("_MainTex");
+    return Feature::DepthOnly | If(holed, Feature::MainMap);
+}
+
+bool isSoft(const Material& material)
+{
+    return Use<QualitySettings>().softParticles && material.GetFloat("_SoftDistance") > 0;
+}
+
 Vector4 finishOf(const Material& material)
 {
     return {Clamp01(material.GetFloat("_Metallic")), Clamp(1 - material.GetFloat("_Smoothness"), 0.12f, 1),
@@ -44,10 +55,10 @@ void Surfaces::DrawCasters(const DrawQueue& queue, const Matrix4& projection)
     upload(queue);
     for (const Batch& batch : queue.Opaque()) {
         const Material* material = batch.kind.material;
-        const bool holed = material && material->blend == BlendMode::Cutout && material->GetTexture("_MainTex");
-        const Program& program = device.programs.Use(Pass::Depth, Feature::DepthOnly | If(holed, Feature::MainMap));
+        const Features features = casterFeaturesOf(material);
+        const Program& program = device.programs.Use(Pass::Depth, features);
         glUniformMatrix4fv(program.Location(Uniform::LightProjection), 1, GL_FALSE, projection.Data());
-        if (holed) {
+        if (features & Feature::MainMap) {
             bindMap(program, material->GetMap("_MainTex"), Unit::MainMap, Uniform::MainPlacement);
             program.Set(Uniform::Finish, finishOf(*material));
         }
@@ -72,13 +83,27 @@ void Surfaces::DrawBlended(const DrawQueue& queue, const Lit& lit, const Canvas&
     drawBulbs(queue.Bulbs());
 
     // A soft surface reads the depth, so it cannot be tested against it too: it fades to nothing behind others instead.
-    const bool softParticles = Use<QualitySettings>().softParticles;
     bool readingDepth = false;
     for (const Batch& batch : queue.Blended()) {
-        const bool soft = softParticles && batch.kind.material->GetFloat("_SoftDistance") > 0;
+        const bool soft = isSoft(*batch.kind.material);
         if (std::exchange(readingDepth, soft) != soft)
             soft ? canvas.UseReadingDepth() : canvas.UseWithDepth();
         drawSurface(batch, lit, If(soft, Feature::Soft));
+    }
+}
+
+void Surfaces::Prepare(const Material& material, std::span<const Features> lightings, bool probes)
+{
+    if (!material.IsBlended())
+        device.programs.Build(Pass::Depth, casterFeaturesOf(&material));
+    const Features features = featuresOf(material) | If(material.IsBlended() && isSoft(material), Feature::Soft);
+    if (features & Feature::Unlit)
+        return device.programs.Build(Pass::Surface, features);
+    const bool mirrors = probes && material.GetFloat("_Metallic") >= DrawQueue::MirrorlikeMetal;
+    for (const Features lighting : lightings) {
+        device.programs.Build(Pass::Surface, features | lighting);
+        if (mirrors)
+            device.programs.Build(Pass::Surface, features | lighting | Feature::Probe);
     }
 }
 

@@ -25,6 +25,10 @@ public:
     /// The bulbs, then the blended surfaces, of the queue that DrawOpaque drew last.
     void DrawBlended(const DrawQueue& queue, const Lit& lit, const Canvas& canvas);
 
+    /// Builds the shaders that the material takes under each of the `lightings`, with a probe too if `probes`, and
+    /// for shadows.
+    void Prepare(const Material& material, std::span<const Features> lightings, bool probes);
+
 private:
     void upload(const DrawQueue& queue);
     void drawBulbs(std::span<const DrawQueue::Bulb> bulbs);

@@ -1,7 +1,9 @@
-// Copies a picture; with BLUR, as the mean of four filtered taps; with THRESHOLD, only what is bright enough to bloom.
+// Copies a picture; with BLUR, as the mean of four filtered taps; with THRESHOLD, only what is bright enough to bloom;
+// with GLOW, plus all of a second picture, which saves a pass that would add it.
 out vec4 result;
 
 uniform sampler2D source;
+uniform sampler2D glow;
 uniform vec4 taps;     // xy: offset of a tap, zw: 1 / size of the target
 uniform vec4 settings; // weight, threshold, shift in pixels
 
@@ -22,4 +24,7 @@ void main()
     result *= above * above / ((above + settings.y * 0.8 + 1e-4) * peak);
 #endif
     result *= settings.x;
+#ifdef GLOW
+    result += textureLod(glow, gl_FragCoord.xy * taps.zw, 0.0);
+#endif
 }

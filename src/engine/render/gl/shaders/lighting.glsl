@@ -3,7 +3,12 @@
 uniform highp sampler2DShadow sunShadowMap;
 uniform highp sampler2DShadow spotShadowMap;
 uniform highp usampler2D lightCells;
-uniform sampler2D lightTable;
+#ifdef LOCAL_LIGHTS
+// Four rows a light, which mirror PackedLight. A block is read more cheaply than a texture.
+layout(std140) uniform Lights {
+    vec4 lightRows[1020];
+};
+#endif
 uniform highp sampler2DArray cookies;
 uniform samplerCube probe;
 
@@ -47,14 +52,15 @@ float sunVisibility(Point point)
 #endif
 }
 
-// Takes the first light off the queue. The columns of the table mirror PackedLight. `patterned` must be a constant.
+#ifdef LOCAL_LIGHTS
+// Takes the first light off the queue. `patterned` must be a constant.
 void addLocalLight(Point point, inout uvec4 queue, bool patterned, inout Received received)
 {
     int index = int(queue.x & 255u) - 1;
     queue = (queue >> 8) | (uvec4(queue.yzw, 0u) << 24);
-    vec4 place = texelFetch(lightTable, ivec2(0, index), 0);
-    vec4 color = texelFetch(lightTable, ivec2(1, index), 0);
-    vec4 cone = texelFetch(lightTable, ivec2(2, index), 0);
+    vec4 place = lightRows[index * 4];
+    vec4 color = lightRows[index * 4 + 1];
+    vec4 cone = lightRows[index * 4 + 2];
     vec3 offset = point.position - place.xyz;
     float squared = max(dot(offset, offset), 1e-6);
     vec3 toLight = -offset * inversesqrt(squared);
@@ -63,7 +69,7 @@ void addLocalLight(Point point, inout uvec4 queue, bool patterned, inout Receive
     amount *= square(saturate(cone.w - dot(toLight, cone.xyz))) * saturate(dot(point.normal, toLight) * 0.9 + 0.1);
     vec3 light = color.rgb * amount;
     if (patterned) {
-        vec4 side = texelFetch(lightTable, ivec2(3, index), 0);
+        vec4 side = lightRows[index * 4 + 3];
         vec3 axis = cone.xyz * inversesqrt(max(dot(cone.xyz, cone.xyz), 1e-6));
         vec2 across = vec2(dot(offset, side.xyz), dot(offset, cross(axis, side.xyz))) / max(dot(offset, axis), 1e-3);
         light *= textureLod(cookies, vec3(across * 0.5 + 0.5, side.w), 0.0).r;
@@ -76,6 +82,7 @@ void addLocalLight(Point point, inout uvec4 queue, bool patterned, inout Receive
     received.diffuse += light;
     received.highlight += light * (min(color.w, 1.0) * highlight(point, toLight));
 }
+#endif
 
 Received gatherLight(Point point)
 {
