@@ -2,15 +2,7 @@
 
 #include "engine/core/Names.h"
 
-#include <limits>
-
 namespace engine {
-namespace {
-
-constexpr std::ptrdiff_t Untried = std::numeric_limits<std::ptrdiff_t>::max();
-constexpr std::ptrdiff_t Unrelated = Untried - 1;
-
-} // namespace
 
 std::size_t Cast::NextIndex()
 {
@@ -34,21 +26,21 @@ std::unique_ptr<Authored> ClassInfo::Create() const
     return made;
 }
 
-void* Authored::As(const Cast& cast)
+void* Authored::firstAs(const Cast& cast)
 {
     if (!classInfo)
         return cast.apply(this);
 
     std::vector<std::ptrdiff_t>& offsets = classInfo->castOffsets;
     if (cast.index >= offsets.size())
-        offsets.resize(cast.index + 1, Untried);
+        offsets.resize(cast.index + 1, ClassInfo::Untried);
     char* self = reinterpret_cast<char*>(this);
     std::ptrdiff_t& offset = offsets[cast.index];
-    if (offset == Untried) {
+    if (offset == ClassInfo::Untried) {
         const char* target = static_cast<char*>(cast.apply(this));
-        offset = target ? target - self : Unrelated;
+        offset = target ? target - self : ClassInfo::Unrelated;
     }
-    return offset == Unrelated ? nullptr : self + offset;
+    return offset == ClassInfo::Unrelated ? nullptr : self + offset;
 }
 
 } // namespace engine

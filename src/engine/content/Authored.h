@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Result.h"
 
+#include <limits>
 #include <memory>
 #include <typeinfo>
 
@@ -52,6 +53,9 @@ public:
 private:
     friend class Authored;
 
+    static constexpr std::ptrdiff_t Untried = std::numeric_limits<std::ptrdiff_t>::max();
+    static constexpr std::ptrdiff_t Unrelated = Untried - 1;
+
     std::string name;
     const FieldTable& fields;
     Factory factory;
@@ -73,8 +77,19 @@ public:
     /// Runs after something, an animator for one, has written to a field by its name.
     virtual void OnFieldChanged() {}
 
-    /// Like dynamic_cast, at the cost of a table look-up.
-    void* As(const Cast& cast);
+    /// Like dynamic_cast, at the cost of a table look-up. Searches make this call for every component that they pass,
+    /// so the look-up of a cast that the class has answered before stays inline.
+    void* As(const Cast& cast)
+    {
+        if (classInfo && cast.index < classInfo->castOffsets.size()) {
+            const std::ptrdiff_t offset = classInfo->castOffsets[cast.index];
+            if (offset == ClassInfo::Unrelated)
+                return nullptr;
+            if (offset != ClassInfo::Untried)
+                return reinterpret_cast<char*>(this) + offset;
+        }
+        return firstAs(cast);
+    }
     template <class T>
     T* As()
     {
@@ -83,6 +98,9 @@ public:
 
 private:
     friend class ClassInfo;
+
+    /// Tries the cast, and for a class read from content remembers the answer.
+    void* firstAs(const Cast& cast);
 
     const ClassInfo* classInfo = nullptr;
 };

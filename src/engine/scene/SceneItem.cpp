@@ -40,6 +40,13 @@ bool SceneItem::search(const Cast& cast, Reach reach, Include include, FunctionR
 
 void* SceneItem::findFirst(const Cast& cast, Reach reach, Include include) const
 {
+    // The search of the own object is the one made most often, by far: it goes without the callback.
+    if (reach == Reach::Own && &cast != &CastTo<Transform>()) {
+        for (const std::unique_ptr<Component>& component : ownObject->components)
+            if (void* found = component->As(cast))
+                return found;
+        return nullptr;
+    }
     void* first = nullptr;
     search(cast, reach, include, [&](void* found, Lifetime) {
         first = found;
