@@ -1,9 +1,19 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Services.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Search.h"
 
 namespace engine {
+namespace {
+
+/// Asking each renderer whether any camera sees it is done for many renderers a frame; so the enabled cameras are
+/// kept in a list of their own rather than looked for among all.
+struct EnabledCameras {
+    std::vector<Camera*> cameras;
+};
+
+} // namespace
 
 void Camera::Describe(Fields<Camera>& fields)
 {
@@ -25,6 +35,23 @@ Status Camera::Validate() const
     if (nearPlane <= 0 || farPlane <= nearPlane)
         return Fail("nearPlane must lie between 0 and farPlane");
     return {};
+}
+
+std::span<Camera* const> Camera::Enabled()
+{
+    return Use<EnabledCameras>().cameras;
+}
+
+void Camera::OnEnable()
+{
+    Use<EnabledCameras>().cameras.push_back(this);
+}
+
+void Camera::OnDisable()
+{
+    // The list ends with the world, possibly before its last cameras.
+    if (EnabledCameras* list = FindService<EnabledCameras>())
+        std::erase(list->cameras, this);
 }
 
 Camera* Camera::Main()

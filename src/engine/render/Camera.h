@@ -4,6 +4,9 @@
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"
 
+#include <span>
+#include <vector>
+
 namespace engine {
 
 /// What a camera's picture starts from. The first camera of a frame takes Depth as Sky.
@@ -37,6 +40,9 @@ public:
 
     Status Validate() const override;
 
+    /// The enabled cameras of the world, in no particular order; those of every scene, templates aside.
+    static std::span<Camera* const> Enabled();
+
     /// Vertical, in degrees.
     float fieldOfView = 60;
     float nearPlane = 0.2f;
@@ -53,6 +59,10 @@ public:
     bool sphericalCulling = false;
     /// Allows hidden objects to be left out. This renderer draws them either way.
     bool occlusionCulling = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     /// All that a view in the window is made of.

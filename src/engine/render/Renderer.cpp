@@ -3,7 +3,8 @@
 #include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LodGroup.h"
-#include "engine/scene/Search.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -71,14 +72,10 @@ bool Renderer::IsVisible() const
     if (!IsActiveAndEnabled())
         return false;
     const Bounds bounds = KeptWorldBounds();
-    bool seen = false;
-    ForEachLoaded<Camera>([&](const Camera& camera) {
-        if (seen || !camera.IsActiveAndEnabled())
-            return;
-        const View& view = camera.CurrentView();
-        seen = view.Shows(GetObject().GetLayer().index, bounds) && HasDetailFor(view);
+    return std::ranges::any_of(Camera::Enabled(), [&](const Camera* camera) {
+        const View& view = camera->CurrentView();
+        return view.Shows(GetObject().GetLayer().index, bounds) && HasDetailFor(view);
     });
-    return seen;
 }
 
 bool Renderer::HasDetailFor(const View& view) const
