@@ -90,6 +90,17 @@ TEST_F(ProgramTest, AHeadlessScreenshotNeedsNoDisplayAndAFailedOneIsNoSuccess)
     EXPECT_THAT(read(), HasSubstr("nowhere/shot.png"));
 }
 
+TEST_F(ProgramTest, TwoRunsUnderOneSeedDrawTheSamePicture)
+{
+    // Each run is a process of its own, with its memory at other addresses: nothing that is drawn may depend on them.
+    const std::string command = "$showman --headless --scene Ticket/tango --seed 5 --size 640x360 --frames 300 ";
+    // Addresses that happen to sort alike hide such a fault, so the runs are three.
+    for (const char* name : {"first", "second", "third"})
+        ASSERT_EQ(run(command + fmt::format("--data-dir {0} --screenshot {0}.png", name)), 0) << read();
+    EXPECT_TRUE(read("first.png") == read("second.png"));
+    EXPECT_TRUE(read("first.png") == read("third.png"));
+}
+
 TEST_F(ProgramTest, ARealWindowFollowsAResizeRunsWithoutSoundAndEndsCleanlyOnRequest)
 {
     // The sound device is looked for after the window has opened, so its warning shows that the game is up.

@@ -2,6 +2,9 @@
 
 #include "engine/content/Authored.h"
 
+#include <atomic>
+#include <cstdint>
+
 namespace engine {
 
 /// Shared content: a mesh, a material, a sound, a list of presets. Hold one by `std::shared_ptr`; it is released
@@ -12,6 +15,17 @@ namespace engine {
 /// for names instead.
 class Asset : public Authored {
 public:
+    Asset() = default;
+    /// A copy is an asset of its own, with its own serial number.
+    Asset(const Asset& other) : Authored(other), assetName(other.assetName), templates(other.templates) {}
+    Asset& operator=(const Asset& other)
+    {
+        Authored::operator=(other);
+        assetName = other.assetName;
+        templates = other.templates;
+        return *this;
+    }
+
     /// The name that it was loaded by, or the `name` in its table; else empty.
     const std::string& AssetName() const { return assetName; }
     void SetAssetName(std::string name) { assetName = std::move(name); }
@@ -19,9 +33,16 @@ public:
     /// Runs once after Validate, to turn what was authored into its run-time form.
     virtual Status Prepare() { return {}; }
 
+    /// Counts the assets in the order in which they were made. Two runs that make the same assets number them alike,
+    /// where their addresses differ from run to run: what is ordered by this comes out the same each time.
+    std::uint64_t Serial() const { return serial; }
+
 private:
     friend class Builder;
 
+    static inline std::atomic<std::uint64_t> made{0};
+
+    std::uint64_t serial = ++made;
     std::string assetName;
     std::shared_ptr<void> templates;
 };

@@ -24,8 +24,9 @@ bool mirrors(const Matrix4& matrix)
 std::uint64_t hashOf(const DrawQueue::Kind& kind)
 {
     std::uint64_t hash = 0;
-    for (const std::uint64_t part : {std::uint64_t{std::bit_cast<std::uintptr_t>(kind.mesh)},
-                                     std::uint64_t{std::bit_cast<std::uintptr_t>(kind.material)},
+    // Serial numbers rather than addresses, so that the order of the draws, which decides between surfaces at the
+    // same depth, is the same from run to run.
+    for (const std::uint64_t part : {kind.mesh ? kind.mesh->Serial() : 0, kind.material ? kind.material->Serial() : 0,
                                      std::uint64_t{kind.firstIndex} << 32 | kind.indexCount,
                                      static_cast<std::uint64_t>(2 * kind.probe + kind.mirrored)})
         hash = (std::rotl(hash, 23) ^ part) * 0x9E3779B97F4A7C15;
@@ -191,8 +192,8 @@ void DrawQueue::mergeSmall()
         if (!canMerge(batch))
             continue;
         const Tint& tint = instances[batch.firstInstance].tint;
-        std::uint64_t key =
-            mix(std::bit_cast<std::uintptr_t>(batch.kind.material), static_cast<std::uint64_t>(batch.kind.probe + 1));
+        std::uint64_t key = mix(batch.kind.material ? batch.kind.material->Serial() : 0,
+                                static_cast<std::uint64_t>(batch.kind.probe + 1));
         for (const float channel : {tint.color.x, tint.color.y, tint.color.z, tint.color.w, tint.emission.x,
                                     tint.emission.y, tint.emission.z})
             key = mix(key, std::bit_cast<std::uint32_t>(channel));
