@@ -59,8 +59,6 @@ constexpr float LongFrame = 0.1f;
 constexpr float NightHour = 21;
 /// The level of the crowd setting with the most visitors.
 constexpr int FullCrowd = 3;
-/// Every automatic program is in full swing by then.
-constexpr float SecondsToFullSwing = 62;
 constexpr float RoadRadius = 62;
 constexpr float WalkingSpeed = 5;
 

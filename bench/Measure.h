@@ -7,6 +7,9 @@
 #include <initializer_list>
 #include <string_view>
 
+/// Seconds after its start by which every ride's automatic program is in full swing.
+constexpr float SecondsToFullSwing = 62;
+
 /// A measured figure and the most that it should be.
 struct Target {
     std::string_view what;

@@ -19,8 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr float FrameTime = 1.0f / 60;
-/// Every automatic program is in full swing by then.
-constexpr float SecondsToFullSwing = 62;
 
 void SwitchShow(bool on)
 {

@@ -27,8 +27,6 @@ constexpr double MostDrawCalls = 400;
 /// Frames of a tenth of a second, the longest that a frame counts for, so that a minute of the game passes quickly.
 constexpr float FrameTime = 0.1f;
 constexpr float SecondsToSettle = 5;
-/// Every automatic program is in full swing by then.
-constexpr float SecondsToFullSwing = 62;
 /// The sky and the lamps glide to a newly set hour.
 constexpr float SecondsToNightfall = 6;
 constexpr float Evening = 22;
