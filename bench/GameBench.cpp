@@ -141,12 +141,14 @@ public:
     double Frame()
     {
         const double cpuBefore = CpuSeconds();
+        // As the window does: the driver finishes the last picture while the world takes its step, and the window
+        // waits for it before the next is drawn.
         const double seconds = SecondsOf([&] {
             Step(FrameTime);
             if (draws) {
-                Use<Graphics>().Draw();
-                // The driver draws behind the calls; a window would wait for it at the swap.
                 glFinish();
+                Use<Graphics>().Draw();
+                Use<Graphics>().Submit();
             }
         });
         cpuSecondsInFrames += CpuSeconds() - cpuBefore;

@@ -55,6 +55,8 @@ struct Graphics::Backend : Tracked {
     gl::Canvas canvas;
     std::vector<const Camera*> cameras;
     DrawList overlay;
+    /// Passed once the driver has drawn the picture last submitted.
+    GLsync submitted = nullptr;
 };
 
 void Graphics::Backend::findCameras()
@@ -119,7 +121,11 @@ Graphics::Graphics(std::unique_ptr<Backend> backend) : backend(std::move(backend
                                  [&painter, &programs](Scene& scene) { painter.PrepareShaders(programs, &scene); });
 }
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics()
+{
+    if (backend->submitted)
+        glDeleteSync(backend->submitted);
+}
 
 void Graphics::Draw()
 {
@@ -141,6 +147,25 @@ void Graphics::Draw()
     backend->flatShapes.Draw(backend->overlay, window);
     backend->device.statistics.shadersCompiled = backend->device.programs.CompiledOnUse() - compiledBefore;
     Use<DrawStatistics>() = backend->device.statistics;
+}
+
+void Graphics::Submit()
+{
+    if (backend->submitted)
+        glDeleteSync(backend->submitted);
+    backend->submitted = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+bool Graphics::HasFinished()
+{
+    if (!backend->submitted)
+        return true;
+    if (glClientWaitSync(backend->submitted, 0, 0) == GL_TIMEOUT_EXPIRED)
+        return false;
+    glDeleteSync(backend->submitted);
+    backend->submitted = nullptr;
+    return true;
 }
 
 } // namespace engine

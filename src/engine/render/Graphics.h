@@ -20,6 +20,10 @@ public:
     /// All enabled cameras and then the Overlay, into the window. With no camera the picture behind the overlay is
     /// black.
     void Draw();
+    /// Hands the driver what Draw issued, so that it can draw while the world takes its next step.
+    void Submit();
+    /// Whether the driver has finished the picture last submitted; also when none is outstanding.
+    bool HasFinished();
 
 private:
     std::unique_ptr<Backend> backend;

@@ -42,19 +42,37 @@ Status CheckWritable(FileSystem& files)
 
 } // namespace
 
-/// Shows each frame in the window.
+/// Shows each frame in the window. A software driver draws a picture in threads of its own after the calls have
+/// returned, so the picture is shown only when the next frame is due to draw: the world takes its step meanwhile.
+/// When the picture is ready by the time the next frame begins, it is shown at once.
 class Application::Presenter : public System {
 public:
     explicit Presenter(Window& window) : window(window) {}
 
+    void OnInput() override
+    {
+        if (outstanding && Use<Graphics>().HasFinished())
+            show();
+    }
+
     void OnDraw() override
     {
+        if (outstanding)
+            show();
         Use<Graphics>().Draw();
-        window.Present();
+        Use<Graphics>().Submit();
+        outstanding = true;
     }
 
 private:
+    void show()
+    {
+        window.Present();
+        outstanding = false;
+    }
+
     Window& window;
+    bool outstanding = false;
 };
 
 Result<std::unique_ptr<Application>> Application::Start(LaunchOptions options, const Preparation& prepare)
