@@ -135,7 +135,7 @@ void DrawQueue::add(const Kind& kind, const Instance& instance, const Bounds& bo
         depth += bounds.Extents().Length();
         opaque.tickets.push_back({hashOf(kind) << 32 | std::bit_cast<std::uint32_t>(depth), item});
     }
-    items.push_back({kind, instance, depth});
+    items.push_back({kind, instance, depth, bounds});
 }
 
 void DrawQueue::Sort()
@@ -156,6 +156,7 @@ void DrawQueue::gather(Lane& lane)
         const Item& item = items[ticket.item];
         if (lane.batches.empty() || lane.batches.back().kind != item.kind)
             lane.batches.push_back({item.kind, static_cast<std::uint32_t>(instances.size()), 0, item.depth});
+        lane.batches.back().bounds.Include(item.bounds);
         ++lane.batches.back().instanceCount;
         ++lane.batches.back().copies;
         instances.push_back(item.instance);
@@ -221,6 +222,7 @@ void DrawQueue::mergeSmall()
                 Batch& batch = opaque.batches[member->batch];
                 appendKept(batch);
                 merged.depth = std::min(merged.depth, batch.depth);
+                merged.bounds.Include(batch.bounds);
                 merged.copies += batch.copies;
                 batch.instanceCount = 0;
             }

@@ -42,6 +42,8 @@ public:
         float depth;
         /// The copies of sub-meshes that it draws: more than its instances once small meshes are merged.
         std::uint32_t copies = 0;
+        /// Where all its copies lie.
+        Bounds bounds;
     };
 
     /// A batch of a mesh has its copies merged with others of the same looks when it has at most so many triangles.
@@ -91,6 +93,7 @@ private:
         Kind kind;
         Instance instance;
         float depth;
+        Bounds bounds;
     };
     struct Ticket {
         std::uint64_t key;

@@ -254,6 +254,41 @@ TEST_F(PictureTest, ASpotLightsItsConeThroughItsCookieAndCanBeShadowed)
     EXPECT_TRUE(lit({-4.6f, 0, 0}));
 }
 
+TEST_F(PictureTest, ALampLightsWhatItReachesWhenOneDrawAlsoHoldsFarThingsAndLeavesTheRestDark)
+{
+    // Two small tiles of one material are one draw. The lamps' loops are left out of a draw that no lamp reaches, and
+    // the cookies' out of one that no lamp with a cookie reaches.
+    Show(R"(night, (function(paint) return {
+                tile("West", { -6, 0, 0 }, 2, paint), tile("East", { 6, 0, 0 }, 2.5, paint),
+                tile("South", { 0, 0, -6 }, 2, Material { color = "#A8A8A8", smoothness = 0 }),
+                tile("Alone", { 0, 0, 6 }, 2, Material { color = red, smoothness = 0 }) }
+            end)(Material { color = "#B0B0B0", smoothness = 0 }),
+            Object "Lamp" { position = { -6, 1, 0 }, Light { type = "Point", range = 3, intensity = 2 } },
+            Object "Spot" { position = { 0, 2, -6 }, rotation = { 90, 0, 0 },
+                            Light { type = "Spot", spotAngle = 90, range = 4, intensity = 2 } })");
+    Image upperRight = Image::Filled(2, 2, Color::Black);
+    upperRight.At(1, 1) = Pixel::From(Color::White);
+    Get<Light>("Spot").cookie = std::make_shared<Texture>(upperRight);
+    const float dark = brightness(At({0, 0, 6}));
+    const auto lit = [&](Vector3 point) { return brightness(At(point)) > dark + 0.2f; };
+
+    struct Case {
+        Vector3 lamp;
+        Vector3 litTile;
+        Vector3 darkTile;
+    };
+    for (const auto& [lamp, litTile, darkTile] :
+         {Case{{-6, 1, 0}, {-6, 0, 0}, {6, 0, 0}}, Case{{6, 1, 0}, {6, 0, 0}, {-6, 0, 0}}}) {
+        Get("Lamp").GetTransform().SetPosition(lamp);
+        Draw();
+        EXPECT_TRUE(lit(litTile)) << litTile.x;
+        EXPECT_FALSE(lit(darkTile)) << darkTile.x;
+        EXPECT_TRUE(lit({0.5f, 0, -5.5f})) << "through the cookie";
+        EXPECT_FALSE(lit({-0.5f, 0, -6.5f})) << "the cookie's dark quarter";
+        EXPECT_FALSE(lit({0, 0, 6}));
+    }
+}
+
 TEST_F(PictureTest, ABeamShowsInTheAirButNotThroughWalls)
 {
     Show(R"(tile("Lid", { 0, 5, 3 }, 2, flat("#000000")),

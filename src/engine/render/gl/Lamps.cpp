@@ -33,14 +33,17 @@ Features Lamps::Prepare(const View& view, bool withShadows, ViewUniforms& unifor
 {
     select(view);
     volumes.clear();
+    reaches.clear();
     rows.clear();
     shadowed.clear();
+    patterned = 0;
     if (lamps.empty())
         return 0;
 
     cookies.BeginView();
     for (const Lamp& lamp : lamps) {
         volumes.push_back(lamp.volume);
+        reaches.push_back(lamp.volume.BoundingSphere());
         rows.push_back(pack(lamp, withShadows && shadowed.size() < uniforms.spotShadowMatrix.size()));
     }
     grid.Fill(volumes);
@@ -55,7 +58,8 @@ Features Lamps::Prepare(const View& view, bool withShadows, ViewUniforms& unifor
     glBufferData(GL_UNIFORM_BUFFER, LightGrid::MaxLights * sizeof(PackedLight), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(std::span(rows).size_bytes()), rows.data());
 
-    const auto patterned = std::ranges::count_if(lamps, [](const Lamp& lamp) { return IsPatterned(*lamp.light); });
+    patterned = static_cast<std::size_t>(
+        std::ranges::count_if(lamps, [](const Lamp& lamp) { return IsPatterned(*lamp.light); }));
     uniforms.lightCounts.x = static_cast<float>(patterned);
     return Feature::LocalLights | If(patterned > 0, Feature::Cookies);
 }

@@ -20,6 +20,9 @@ public:
     Features Prepare(const View& view, bool withShadows, ViewUniforms& uniforms);
     /// Those that were given a shadow map, in the order of the maps.
     std::span<const Light* const> Shadowed() const { return shadowed; }
+    /// Where each light handed to the shaders reaches, those with a cookie first.
+    std::span<const Sphere> Reaches() const { return reaches; }
+    std::size_t Patterned() const { return patterned; }
 
     void DrawBeams(const Canvas& canvas, const Rectangle& pixels, const BeamSettings& settings, ScreenEffects& effects);
 
@@ -50,6 +53,8 @@ private:
     LightGrid grid;
     std::vector<Lamp> lamps;
     std::vector<LightVolume> volumes;
+    std::vector<Sphere> reaches;
+    std::size_t patterned = 0;
     std::vector<PackedLight> rows;
     std::vector<const Light*> shadowed;
     TextureObject cells;

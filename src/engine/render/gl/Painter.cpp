@@ -40,7 +40,8 @@ void Painter::BeginFrame()
 void Painter::Paint(const View& view, const Settings& settings, const Canvas& canvas)
 {
     ViewUniforms uniforms = uniformsFor(view, canvas.GetSize());
-    const Surfaces::Lit lit{prepareLights(view, settings, uniforms), settings.probes};
+    const Surfaces::Lit lit{prepareLights(view, settings, uniforms), settings.probes, lamps.Reaches(),
+                            lamps.Patterned()};
     Upload(GL_UNIFORM_BUFFER, uniformBuffer, std::span<const ViewUniforms>(&uniforms, 1));
 
     culling.QueueVisible(queue, view, settings.probeAreas);

@@ -27,6 +27,26 @@ Features casterFeaturesOf(const Material* material)
     return Feature::DepthOnly | If(holed, Feature::MainMap);
 }
 
+/// The view's lighting, less the lamps' loops where none of those lamps reaches the draw, or none with a cookie: the
+/// driver would run them for every pixel, to add nothing.
+Features lightingOf(const Bounds& bounds, const Surfaces::Lit& lit)
+{
+    constexpr Features ByLamps = Feature::LocalLights | Feature::Cookies | Feature::SpotShadows;
+    if (!(lit.features & Feature::LocalLights) || bounds.IsEmpty())
+        return lit.features;
+    const auto reaches = [&](const Sphere& lamp) {
+        return (bounds.ClosestPoint(lamp.center) - lamp.center).SquaredLength() <= lamp.radius * lamp.radius;
+    };
+    const std::span<const Sphere> patterned = lit.lamps.first(lit.patternedLamps);
+    const std::span<const Sphere> plain = lit.lamps.subspan(lit.patternedLamps);
+    Features reached = 0;
+    if (std::ranges::any_of(patterned, reaches))
+        reached = Feature::LocalLights | Feature::Cookies | Feature::SpotShadows;
+    else if (std::ranges::any_of(plain, reaches))
+        reached = Feature::LocalLights | Feature::SpotShadows;
+    return (lit.features & ~ByLamps) | (lit.features & reached);
+}
+
 bool isSoft(const Material& material)
 {
     return Use<QualitySettings>().softParticles && material.GetFloat("_SoftDistance") > 0;
@@ -131,7 +151,7 @@ void Surfaces::drawSurface(const Batch& batch, const Lit& lit, Features features
     const Material& material = *batch.kind.material;
     features |= featuresOf(material);
     if (!(features & Feature::Unlit)) {
-        features |= lit.features;
+        features |= lightingOf(batch.bounds, lit);
         if (batch.kind.probe != DrawQueue::NoProbe) {
             features |= Feature::Probe;
             Bind(Unit::Probe, lit.probes[static_cast<std::size_t>(batch.kind.probe)], GL_TEXTURE_CUBE_MAP);

@@ -14,6 +14,9 @@ public:
         Features features;
         /// The cube map of each of the queue's probe areas.
         std::span<const GLuint> probes;
+        /// Where each of the view's lamps reaches, those with a cookie first.
+        std::span<const Sphere> lamps;
+        std::size_t patternedLamps = 0;
     };
 
     Surfaces(Device& device, Resources& resources);
