@@ -39,6 +39,9 @@ void LightGrid::Fill(std::span<const LightVolume> lights)
     const Vector2 size = fromAbove(all.Size()) * 1.1f + Vector2{1, 1};
     corner = fromAbove(all.Center()) - size / 2;
     cellsPerMetre = {CellsPerSide / size.x, CellsPerSide / size.y};
+    // Whatever lies above or below the layers is beyond every light, so it may take the outermost layer's list.
+    bottom = all.min.y;
+    layersPerMetre = Layers / std::max(all.Size().y, 1e-3f);
 
     for (std::size_t i = 0; i < std::min(lights.size(), MaxLights); ++i)
         add(lights[i], static_cast<std::uint8_t>(i + 1));
@@ -46,12 +49,18 @@ void LightGrid::Fill(std::span<const LightVolume> lights)
 
 const LightGrid::Cell& LightGrid::At(Vector3 point) const
 {
-    return cells[static_cast<std::size_t>(cellAlong(1, point.z) * CellsPerSide + cellAlong(0, point.x))];
+    return cells[static_cast<std::size_t>((layerAt(point.y) * CellsPerSide + cellAlong(1, point.z)) * CellsPerSide +
+                                          cellAlong(0, point.x))];
 }
 
 int LightGrid::cellAlong(int axis, float coordinate) const
 {
     return static_cast<int>(Clamp((coordinate - corner[axis]) * cellsPerMetre[axis], 0, CellsPerSide - 1));
+}
+
+int LightGrid::layerAt(float height) const
+{
+    return static_cast<int>(Clamp((height - bottom) * layersPerMetre, 0, Layers - 1));
 }
 
 void LightGrid::add(const LightVolume& light, std::uint8_t number)
@@ -69,6 +78,9 @@ void LightGrid::add(const LightVolume& light, std::uint8_t number)
         sides[i] = {normal, reachTowards(light, normal)};
     }
 
+    const Sphere sphere = light.BoundingSphere();
+    const int lowest = layerAt(sphere.center.y - sphere.radius);
+    const int highest = layerAt(sphere.center.y + sphere.radius);
     const float halfRow = 0.5f / cellsPerMetre.y;
     const int lastRow = cellAlong(1, light.position.z + reachTowards(light, {0, 1}));
     for (int row = cellAlong(1, light.position.z - reachTowards(light, {0, -1})); row <= lastRow; ++row) {
@@ -83,10 +95,12 @@ void LightGrid::add(const LightVolume& light, std::uint8_t number)
                 from = std::max(from, room / normal.x);
         }
         const int lastColumn = cellAlong(0, light.position.x + to);
-        for (int column = cellAlong(0, light.position.x + from); column <= lastColumn; ++column) {
-            Cell& cell = cells[static_cast<std::size_t>(row * CellsPerSide + column)];
-            if (const auto free = std::ranges::find(cell, 0); free != cell.end())
-                *free = number;
+        for (int layer = lowest; layer <= highest; ++layer) {
+            for (int column = cellAlong(0, light.position.x + from); column <= lastColumn; ++column) {
+                Cell& cell = cells[static_cast<std::size_t>((layer * CellsPerSide + row) * CellsPerSide + column)];
+                if (const auto free = std::ranges::find(cell, 0); free != cell.end())
+                    *free = number;
+            }
         }
     }
 }

@@ -37,6 +37,11 @@ TEST(LightGrid, ListsEveryLightThatReachesAPointAndFewOthers)
     EXPECT_EQ(grid.At({0, 0, 15})[0], 1);
     EXPECT_EQ(grid.At({6, 0, 10})[0], 0) << "beside the cone";
     EXPECT_EQ(grid.At({0, 0, 500})[0], 0) << "beyond the grid";
+
+    // A lamp high on a mast is not listed at the ground below it, nor one at the ground up at the mast's top.
+    grid.Fill(std::array{LightVolume{{0, 0, 0}, Vector3::Down, 5}, LightVolume{{0, 30, 0}, Vector3::Down, 5}});
+    EXPECT_EQ(grid.At({1, 0, 0}), (LightGrid::Cell{1}));
+    EXPECT_EQ(grid.At({1, 30, 0}), (LightGrid::Cell{2}));
 }
 
 TEST(ShadowVolume, CoversTheViewAndMovesByWholeTexels)

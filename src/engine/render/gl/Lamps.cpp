@@ -19,7 +19,8 @@ bool IsPatterned(const Light& light)
 Lamps::Lamps(Device& device) : device(device)
 {
     Bind(Unit::LightCells, cells);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA32UI, LightGrid::CellsPerSide, LightGrid::CellsPerSide);
+    // The layers of the grid stand one above the other.
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA32UI, LightGrid::CellsPerSide, LightGrid::CellsPerSide * LightGrid::Layers);
     SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST);
     // The shaders' block declares as many rows as a view may have lights.
     static_assert(LightGrid::MaxLights * sizeof(PackedLight) / sizeof(Vector4) == 1020);
@@ -48,11 +49,13 @@ Features Lamps::Prepare(const View& view, bool withShadows, ViewUniforms& unifor
     }
     grid.Fill(volumes);
     uniforms.lightGrid = grid.Placement();
+    uniforms.lightCounts.y = grid.Heights().x;
+    uniforms.lightCounts.z = grid.Heights().y;
     device.statistics.lights += static_cast<int>(lamps.size());
 
     Bind(Unit::LightCells, cells);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, LightGrid::CellsPerSide, LightGrid::CellsPerSide, GL_RGBA_INTEGER,
-                    GL_UNSIGNED_INT, grid.Cells().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, LightGrid::CellsPerSide, LightGrid::CellsPerSide * LightGrid::Layers,
+                    GL_RGBA_INTEGER, GL_UNSIGNED_INT, grid.Cells().data());
     // Fresh storage each time, so that the driver need not wait for the draws that read the last view's.
     glBindBuffer(GL_UNIFORM_BUFFER, table);
     glBufferData(GL_UNIFORM_BUFFER, LightGrid::MaxLights * sizeof(PackedLight), nullptr, GL_STREAM_DRAW);

@@ -23,7 +23,8 @@ layout(std140) uniform View {
     vec4 shadowFilter;  // xy: offset of a tap, z: depth at which the second cascade starts, w: 1 / shadow distance
     vec4 shadowOffset;  // xy: metres along the normal in each cascade, z: strength
     vec4 lightGrid;     // xy: world x and z of the corner, zw: cells per metre
-    vec4 lightCounts;   // x: lights with a cookie, which come first
+    vec4 lightCounts;   // x: lights with a cookie, which come first; y: height of the grid's lowest layer;
+                        // z: its layers per metre
 };
 
 vec3 toLinear(vec3 c)

@@ -92,9 +92,11 @@ Received gatherLight(Point point)
                        mix(ambientDown.rgb, ambientUp.rgb, point.normal.y * 0.5 + 0.5);
     received.highlight = sun * highlight(point, toSun.xyz);
 #ifdef LOCAL_LIGHTS
-    // A cell queues up to sixteen light numbers, a byte each; 0 ends the queue.
+    // A cell queues up to sixteen light numbers, a byte each; 0 ends the queue. The grid's four layers of 64 x 64
+    // cells stand one above the other.
     vec2 cell = clamp((point.position.xz - lightGrid.xy) * lightGrid.zw, 0.0, 63.0);
-    uvec4 queue = texelFetch(lightCells, ivec2(cell), 0);
+    float layer = clamp((point.position.y - lightCounts.y) * lightCounts.z, 0.0, 3.0);
+    uvec4 queue = texelFetch(lightCells, ivec2(cell) + ivec2(0, 64 * int(layer)), 0);
 #ifdef COOKIES
     // A plain light may pass through this loop too: its cookie is white.
     if (queue.x != 0u) {
