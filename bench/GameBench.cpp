@@ -124,8 +124,11 @@ public:
         application = std::move(*started);
         if (draws)
             Assert(static_cast<bool>(application->Capture()), "nothing can be drawn");
-        // The park's scenes load after the first, and apply the stored settings as they start.
-        for (int frame = 0; frame < 10 || Use<Scenes>().IsBusy() || !FindLoaded<IVisitorCap>(); ++frame) {
+        // The park's scenes load after the first, and apply the stored settings as they start; the clock comes with
+        // the scene that every played scene shares.
+        for (int frame = 0;
+             frame < 10 || Use<Scenes>().IsBusy() || !FindLoaded<IVisitorCap>() || !FindLoaded<ITimeOfDayController>();
+             ++frame) {
             Assert(frame < 60 * Application::FramesPerSecond, "a scene does not load");
             Step(FrameTime);
         }
@@ -133,8 +136,7 @@ public:
         CrowdSimulationSetting crowd;
         crowd.SelectedLevel = FullCrowd;
         crowd.Apply();
-        if (auto* clock = FindLoaded<ITimeOfDayController>())
-            clock->ChangeTime(NightHour);
+        FindLoaded<ITimeOfDayController>()->ChangeTime(NightHour);
     }
 
     /// Milliseconds of one frame at 60 a second, its picture included.
