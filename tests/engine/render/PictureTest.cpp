@@ -14,6 +14,8 @@
 #include "support/SceneTest.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 using namespace engine;
 
@@ -287,6 +289,18 @@ TEST_F(PictureTest, ALampLightsWhatItReachesWhenOneDrawAlsoHoldsFarThingsAndLeav
         EXPECT_FALSE(lit({-0.5f, 0, -6.5f})) << "the cookie's dark quarter";
         EXPECT_FALSE(lit({0, 0, 6}));
     }
+}
+
+TEST_F(PictureTest, ASubmittedPictureIsReportedFinishedOnceTheDriverHasDrawnIt)
+{
+    EXPECT_TRUE(graphics->HasFinished()) << "nothing outstanding";
+    Show(R"(ground, Object "Sun" { rotation = { 50, 30, 0 }, Light { type = "Sun", shadows = "Soft" } })");
+    graphics->Draw();
+    graphics->Submit();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!graphics->HasFinished() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(graphics->HasFinished());
 }
 
 TEST_F(PictureTest, ABeamShowsInTheAirButNotThroughWalls)
