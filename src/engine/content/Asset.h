@@ -20,6 +20,8 @@ public:
     Asset(const Asset& other) : Authored(other), assetName(other.assetName), templates(other.templates) {}
     Asset& operator=(const Asset& other)
     {
+        if (this == &other)
+            return *this;
         Authored::operator=(other);
         assetName = other.assetName;
         templates = other.templates;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace engine {
 namespace {
@@ -44,6 +43,12 @@ bool operator==(const Tint& a, const Tint& b)
 }
 
 constexpr std::uint32_t Unplaced = ~0u;
+
+/// A placement's rows as they are stored, so that equal ones give the same vertices to the bit.
+std::array<std::uint32_t, 12> bitsOf(const std::array<Vector4, 3>& rows)
+{
+    return std::bit_cast<std::array<std::uint32_t, 12>>(rows);
+}
 
 /// Merged copies that no view has had for so many uses of the queue give their place to others.
 constexpr std::uint64_t ForgottenAfter = 64;
@@ -257,7 +262,7 @@ void DrawQueue::appendKept(const Batch& batch)
         // To the bit, so that the vertices are those that would be worked out now.
         const auto same = [](const Placement& a, const Placement& b) {
             return a.mesh == b.mesh && a.revision == b.revision && a.firstIndex == b.firstIndex &&
-                   a.indexCount == b.indexCount && std::memcmp(a.rows.data(), b.rows.data(), sizeof a.rows) == 0;
+                   a.indexCount == b.indexCount && bitsOf(a.rows) == bitsOf(b.rows);
         };
         if (std::ranges::equal(kept.placements, placements, same)) {
             geometry.vertices.insert(geometry.vertices.end(), kept.vertices.begin(), kept.vertices.end());

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Search.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace engine::gl {

@@ -3,6 +3,8 @@
 #include "engine/core/Services.h"
 #include "engine/render/QualitySettings.h"
 
+#include <algorithm>
+
 namespace engine::gl {
 namespace {
 
