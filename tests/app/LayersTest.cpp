@@ -145,7 +145,7 @@ TEST(LayersTest, TheGameIncludesOnlyDownwardsAndTheEngineNothingOfIt)
 TEST(LayersTest, NamesTheFileAndTheIncludeOfEachFault)
 {
     const TemporaryFolder folder;
-    const fs::path src = folder.Path();
+    const fs::path& src = folder.Path();
     const auto write = [&](const std::string& file, const std::string& text) {
         fs::create_directories((src / file).parent_path());
         std::ofstream(src / file) << text;
