@@ -155,14 +155,25 @@ public:
         });
         cpuSecondsInFrames += CpuSeconds() - cpuBefore;
         if (draws)
-            shadowTriangles.push_back(Use<DrawStatistics>().shadowTriangles);
+            drawn.push_back(Use<DrawStatistics>());
         return 1000 * seconds;
     }
 
     /// What the frames have taken of the processor, in all of the process's threads; the driver draws in several.
     double CpuSecondsInFrames() const { return cpuSecondsInFrames; }
-    /// The median over the drawn frames of the triangles drawn into shadow maps.
-    double ShadowTriangles() { return shadowTriangles.empty() ? 0 : Median(shadowTriangles); }
+    /// Medians over the drawn frames of the triangles in view, the draws and the triangles drawn into shadow maps.
+    Figures DrawnWork() const
+    {
+        const auto median = [&](int DrawStatistics::*figure) {
+            std::vector<double> values;
+            for (const DrawStatistics& frame : drawn)
+                values.push_back(frame.*figure);
+            return values.empty() ? 0 : Median(values);
+        };
+        return {{"triangles", median(&DrawStatistics::triangles)},
+                {"draws", median(&DrawStatistics::drawCalls)},
+                {"shadowTriangles", median(&DrawStatistics::shadowTriangles)}};
+    }
 
     /// Game time in long undrawn frames.
     void Pass(float seconds)
@@ -189,7 +200,7 @@ private:
 
     bool draws;
     double cpuSecondsInFrames = 0;
-    std::vector<double> shadowTriangles;
+    std::vector<DrawStatistics> drawn;
     const LogSink quiet{[](LogLevel, std::string_view) {}};
     std::unique_ptr<Application> application;
 };
@@ -259,11 +270,12 @@ void RideFrames(benchmark::State& state, const std::string& ride, bool draws)
     std::vector<double> frames;
     for (auto _ : state)
         frames.push_back(game->Frame());
-    WriteFigures({{"ms", Median(frames)},
-                  {"cpu", 1000 * game->CpuSecondsInFrames() / frames.size()},
-                  {"shadowTriangles", game->ShadowTriangles()},
-                  {"MB", PeakMegabytes()},
-                  {"visitors", Visitors()}});
+    Figures figures = game->DrawnWork();
+    figures.insert({{"ms", Median(frames)},
+                    {"cpu", 1000 * game->CpuSecondsInFrames() / frames.size()},
+                    {"MB", PeakMegabytes()},
+                    {"visitors", Visitors()}});
+    WriteFigures(figures);
 }
 
 void StandOnTheRoad(Transform& walker, float metres)
@@ -295,12 +307,13 @@ void WalkFrames(benchmark::State& state, int drawEvery)
         StandOnTheRoad(walker, metres += WalkingSpeed * FrameTime);
         frames.push_back(game->Frame());
     }
-    WriteFigures({{"ms", Median(frames)},
-                  {"cpu", 1000 * game->CpuSecondsInFrames() / frames.size()},
-                  {"shadowTriangles", game->ShadowTriangles()},
-                  {"MB", PeakMegabytes()},
-                  {"visitors", Visitors()},
-                  {"metres", metres}});
+    Figures figures = game->DrawnWork();
+    figures.insert({{"ms", Median(frames)},
+                    {"cpu", 1000 * game->CpuSecondsInFrames() / frames.size()},
+                    {"MB", PeakMegabytes()},
+                    {"visitors", Visitors()},
+                    {"metres", metres}});
+    WriteFigures(figures);
 }
 
 /// Each iteration is a round of three minutes: the ride's program from its start, and the change of guests after it.
@@ -423,7 +436,7 @@ std::optional<Figures> Measure(benchmark::State& state, const std::string& child
         state.counters["CPU ms a frame"] = figures["cpu"];
     if (figures.contains("shadowTriangles"))
         state.counters["shadow triangles"] = figures["shadowTriangles"];
-    for (const char* counter : {"visitors", "metres"})
+    for (const char* counter : {"visitors", "metres", "triangles", "draws"})
         if (figures.contains(counter))
             state.counters[counter] = figures[counter];
     return figures;
