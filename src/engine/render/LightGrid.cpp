@@ -17,6 +17,19 @@ float reachTowards(const LightVolume& light, Vector2 direction)
     return light.range * std::max(0.0f, std::cos(std::max(0.0f, offAxis - Radians(light.halfAngle))));
 }
 
+/// The lowest and the highest height that a light reaches. A beam aimed upwards from a mast does not reach the ground
+/// beneath it, though its bounding sphere may.
+Vector2 heightsReached(const LightVolume& light)
+{
+    const float fromUp = std::acos(Clamp(light.direction.y, -1, 1));
+    const float halfAngle = Radians(light.halfAngle);
+    // The largest and the smallest upward part of a direction within the cone.
+    const float steepestUp = std::cos(std::max(0.0f, fromUp - halfAngle));
+    const float steepestDown = -std::cos(std::max(0.0f, Pi - fromUp - halfAngle));
+    return {light.position.y + light.range * std::min(0.0f, steepestDown),
+            light.position.y + light.range * std::max(0.0f, steepestUp)};
+}
+
 } // namespace
 
 Sphere LightVolume::BoundingSphere() const
@@ -33,7 +46,9 @@ void LightGrid::Fill(std::span<const LightVolume> lights)
     Bounds all;
     for (const LightVolume& light : lights) {
         const Sphere sphere = light.BoundingSphere();
-        all.Include(Bounds::Around(sphere.center, Vector3::One * (2 * sphere.radius)));
+        const Vector2 heights = heightsReached(light);
+        all.Include(Bounds{{sphere.center.x - sphere.radius, heights.x, sphere.center.z - sphere.radius},
+                           {sphere.center.x + sphere.radius, heights.y, sphere.center.z + sphere.radius}});
     }
     // The outermost cells stand for everything beyond them, so a margin keeps them empty.
     const Vector2 size = fromAbove(all.Size()) * 1.1f + Vector2{1, 1};
@@ -78,9 +93,9 @@ void LightGrid::add(const LightVolume& light, std::uint8_t number)
         sides[i] = {normal, reachTowards(light, normal)};
     }
 
-    const Sphere sphere = light.BoundingSphere();
-    const int lowest = layerAt(sphere.center.y - sphere.radius);
-    const int highest = layerAt(sphere.center.y + sphere.radius);
+    const Vector2 heights = heightsReached(light);
+    const int lowest = layerAt(heights.x);
+    const int highest = layerAt(heights.y);
     const float halfRow = 0.5f / cellsPerMetre.y;
     const int lastRow = cellAlong(1, light.position.z + reachTowards(light, {0, 1}));
     for (int row = cellAlong(1, light.position.z - reachTowards(light, {0, -1})); row <= lastRow; ++row) {

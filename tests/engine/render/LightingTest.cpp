@@ -42,6 +42,13 @@ TEST(LightGrid, ListsEveryLightThatReachesAPointAndFewOthers)
     grid.Fill(std::array{LightVolume{{0, 0, 0}, Vector3::Down, 5}, LightVolume{{0, 30, 0}, Vector3::Down, 5}});
     EXPECT_EQ(grid.At({1, 0, 0}), (LightGrid::Cell{1}));
     EXPECT_EQ(grid.At({1, 30, 0}), (LightGrid::Cell{2}));
+
+    // Nor is a beam aimed upwards from a mast, whose bounding sphere reaches the ground beside the mast.
+    const LightVolume beam{{0, 6, 0}, Vector3{2, 1, 0}.Normalized(), 28, 10};
+    ASSERT_LT(beam.BoundingSphere().center.y - beam.BoundingSphere().radius, 0);
+    grid.Fill(std::array{LightVolume{{0, 0, 0}, Vector3::Down, 5}, beam});
+    EXPECT_EQ(grid.At({10, 0, 0}), (LightGrid::Cell{}));
+    EXPECT_EQ(grid.At({10, 11, 0}), (LightGrid::Cell{2}));
 }
 
 TEST(ShadowVolume, CoversTheViewAndMovesByWholeTexels)
