@@ -136,8 +136,11 @@ void Graphics::Draw()
 
     backend->findCameras();
     if (backend->cameras.empty()) {
-        gl::UseWindow(window);
-        clearToBlack();
+        // Between one scene's cameras and the next, as when a scene is replaced, the last picture holds still.
+        if (!backend->effects.PresentAgain(window)) {
+            gl::UseWindow(window);
+            clearToBlack();
+        }
     } else {
         backend->drawCameras(window);
     }

@@ -98,6 +98,17 @@ protected:
 
 } // namespace
 
+TEST_F(PictureTest, WhileNoCameraIsLeftTheLastPictureHoldsStill)
+{
+    Draw();
+    EXPECT_TRUE(IsColor(picture.At(Side / 2, Side / 2), Color::Black)) << "nothing has been drawn yet";
+    Show(R"(tile("Tile", { 0, 0, 0 }, 40, flat(red)))");
+    Get("Eye").SetActive(false);
+    Draw();
+    Draw();
+    EXPECT_TRUE(IsColor(picture.At(Side / 2, Side / 2), Red));
+}
+
 TEST_F(PictureTest, CopiesWithTheirOwnColoursShareOneDrawAndMirroredOnesStillShow)
 {
     Show(R"(tile("Tile", { -5, 0, 0 }, 2, flat(red)))");
@@ -439,11 +450,6 @@ TEST_F(PictureTest, CamerasStackByDepthWithinTheirViewportsAndMasks)
     Get<Camera>("Inset").depth = -1;
     Draw();
     EXPECT_TRUE(IsColor(picture.At(90, 90), Red));
-
-    Get("Inset").SetActive(false);
-    Get("Eye").SetActive(false);
-    Draw();
-    EXPECT_TRUE(IsColor(picture.At(90, 90), Color::Black));
 }
 
 TEST_F(PictureTest, TheOverlayIsClippedBlendedAndSharpAtAnyResolution)

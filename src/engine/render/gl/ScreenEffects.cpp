@@ -152,14 +152,28 @@ void ScreenEffects::Present(const Canvas& canvas, Size window, const EffectSetti
     display.Reserve(canvas.GetSize(), GL_RGBA8);
     display.Use();
     tonemap(canvas, glow, settings);
+    displayed = settings.antialiasing;
+    toWindow(window, displayed);
+}
 
+bool ScreenEffects::PresentAgain(Size window)
+{
+    if (display.GetSize() == Size{})
+        return false;
+    SetBlend(Blend::Off);
+    SetDepth(Depth::Ignore);
+    toWindow(window, displayed);
+    return true;
+}
+
+void ScreenEffects::toWindow(Size window, const AntialiasingSettings& settings)
+{
     UseWindow(window);
-    if (!settings.antialiasing.enabled)
+    if (!settings.enabled)
         return device.Copy(display, window);
-    const int preset = settings.antialiasing.preset;
     const Vector2 texel = display.GetSize().Texel();
-    device.programs.Use(Pass::Antialias, If(preset > 0, Feature::Search))
-        .Set(Uniform::Taps, {texel.x, texel.y, count(preset, 4) + 2});
+    device.programs.Use(Pass::Antialias, If(settings.preset > 0, Feature::Search))
+        .Set(Uniform::Taps, {texel.x, texel.y, count(settings.preset, 4) + 2});
     Bind(Unit::Source, display.GetTexture());
     device.DrawGenerated();
 }

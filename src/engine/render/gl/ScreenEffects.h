@@ -22,6 +22,8 @@ public:
 
     /// Brings the canvas to the window, with beams, bloom, tone mapping and anti-aliasing.
     void Present(const Canvas& canvas, Size window, const EffectSettings& settings);
+    /// Brings the last picture that Present made to the window again. False when there is none.
+    bool PresentAgain(Size window);
 
 private:
     void blendOnto(const Canvas& canvas, const Rectangle& pixels, const Target& layer, Blend blend);
@@ -30,6 +32,8 @@ private:
     const Target* finishBeams(const Target* bloom);
     const Target& gatherBloom(const Canvas& canvas, const BloomSettings& settings);
     void tonemap(const Canvas& canvas, const Target* glow, const EffectSettings& settings);
+    /// From `display` to the window.
+    void toWindow(Size window, const AntialiasingSettings& settings);
 
     Device& device;
     Target occlusion;
@@ -42,6 +46,8 @@ private:
     Target bright;
     std::array<Target, 7> halos;
     Target display;
+    /// As the last picture was brought to the window.
+    AntialiasingSettings displayed;
 };
 
 } // namespace engine::gl
