@@ -71,7 +71,7 @@ local function tab(name, target)
 end
 local tabs = ui.canvas "Tool tabs" {
     ui.panel {
-        at = "Top", margin = 36, width = 660, padding = 4, -- Below the recording page's row of buttons.
+        at = "Top", margin = 36, width = 596, padding = 4, -- Below the recording page's row of buttons.
         ui.segments "Tools" {
             tab("Widgets", "/Widgets"), tab("FPS", frameRate), tab("Costs", costs), tab("Axes", axes), tab("Ride", rides),
             tab("Record", require "workshop.recording"), tab("Twins", require "workshop.older-panels"),
