@@ -98,8 +98,8 @@ Received gatherLight(Point point)
     float layer = clamp((point.position.y - lightCounts.y) * lightCounts.z, 0.0, 3.0);
     uvec4 queue = texelFetch(lightCells, ivec2(cell) + ivec2(0, 64 * int(layer)), 0);
 #ifdef COOKIES
-    // A plain light may pass through this loop too: its cookie is white.
-    if (queue.x != 0u) {
+    // The lights with a cookie come first. An empty queue reads as light 0xffffffff.
+    if ((queue.x & 255u) - 1u < uint(lightCounts.x)) {
         do {
             addLocalLight(point, queue, true, received);
         } while ((queue.x & 255u) - 1u < uint(lightCounts.x));
