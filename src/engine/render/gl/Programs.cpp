@@ -1,6 +1,7 @@
 #include "engine/render/gl/Programs.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/LightGrid.h"
 
 #include <string>
 
@@ -41,6 +42,8 @@ std::string preamble(Features features)
         if (features >> bit & 1)
             text += fmt::format("#define {}\n", FeatureNames[bit]);
     }
+    // The shape of the lamps' grid, as the lighting reads it.
+    text += fmt::format("#define GRID_CELLS {}\n#define GRID_LAYERS {}\n", LightGrid::CellsPerSide, LightGrid::Layers);
     return text.append(ShaderSource("common.glsl"));
 }
 

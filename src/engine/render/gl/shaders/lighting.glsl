@@ -92,11 +92,11 @@ Received gatherLight(Point point)
                        mix(ambientDown.rgb, ambientUp.rgb, point.normal.y * 0.5 + 0.5);
     received.highlight = sun * highlight(point, toSun.xyz);
 #ifdef LOCAL_LIGHTS
-    // A cell queues up to sixteen light numbers, a byte each; 0 ends the queue. The grid's four layers of 64 x 64
-    // cells stand one above the other.
-    vec2 cell = clamp((point.position.xz - lightGrid.xy) * lightGrid.zw, 0.0, 63.0);
-    float layer = clamp((point.position.y - lightCounts.y) * lightCounts.z, 0.0, 3.0);
-    uvec4 queue = texelFetch(lightCells, ivec2(cell) + ivec2(0, 64 * int(layer)), 0);
+    // A cell queues up to sixteen light numbers, a byte each; 0 ends the queue. The grid's layers of cells stand one
+    // above the other.
+    vec2 cell = clamp((point.position.xz - lightGrid.xy) * lightGrid.zw, 0.0, float(GRID_CELLS - 1));
+    float layer = clamp((point.position.y - lightCounts.y) * lightCounts.z, 0.0, float(GRID_LAYERS - 1));
+    uvec4 queue = texelFetch(lightCells, ivec2(cell) + ivec2(0, GRID_CELLS * int(layer)), 0);
 #ifdef COOKIES
     // The lights with a cookie come first. An empty queue reads as light 0xffffffff.
     if ((queue.x & 255u) - 1u < uint(lightCounts.x)) {
