@@ -19,13 +19,14 @@ local function ridesPage(teleporter)
     })
 end
 
--- Just below the ride on the map.
+-- Just below the ride on the map: dark lettering on the map itself, so that it reads as a label and not as a button.
 local function nameplate(plot)
-    local scale, width = mapSize / (map.tileSize * map.gridWidth), 96
-    return ui.image("Plate " .. plot.design.id) {
-        at = "BottomLeft", size = { width, 24 }, radius = 12, color = ui.theme.color.popup,
+    local scale, width = mapSize / (map.tileSize * map.gridWidth), 120
+    return ui.box("Plate " .. plot.design.id) {
+        at = "BottomLeft", size = { width, 24 },
         margin = { (plot.at[1] - map.offset[1]) * scale - width / 2, (plot.at[3] - map.offset[2] - 14) * scale },
-        ui.label { text = plot.design.name, font = ui.theme.font.strong, fontSize = 13, align = "Center" },
+        ui.label { text = plot.design.name, font = ui.theme.font.bold, fontSize = 15, align = "Center",
+            color = ui.theme.color.popup },
     }
 end
 
