@@ -139,12 +139,6 @@ std::string_view Animator::CurrentState(int layer) const
     return player ? std::string_view(player->State().name) : "";
 }
 
-float Animator::NormalizedTime(int layer) const
-{
-    const LayerPlayer* player = findLayer(layer);
-    return player ? player->NormalizedTime() : 0;
-}
-
 bool Animator::IsInTransition(int layer) const
 {
     const LayerPlayer* player = findLayer(layer);

@@ -61,7 +61,6 @@ public:
 
     /// During a transition this is still the source. Empty when there is no such layer.
     std::string_view CurrentState(int layer = 0) const;
-    float NormalizedTime(int layer = 0) const;
     bool IsInTransition(int layer = 0) const;
 
     /// A factor on time. At 0 the pose holds.

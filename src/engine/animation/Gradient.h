@@ -25,7 +25,6 @@ public:
 
     /// Stops may come in any order; two at one position make a sharp edge.
     void AddStop(float position, Color color);
-    std::span<const Stop> Stops() const { return stops; }
 
     Color Evaluate(float position) const;
 

@@ -36,7 +36,6 @@ public:
     void Advance(float seconds, std::span<float> parameters);
 
     const AnimationState& State() const { return *current.state; }
-    float NormalizedTime() const { return current.time; }
     bool IsInTransition() const { return transition != nullptr; }
 
     Mix CurrentMix(std::span<const float> parameters) const;

@@ -44,14 +44,11 @@ public:
     void SetPitch(float value) { pitch = value; }
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
-    bool PlayOnEnable() const { return playOnEnable; }
     void SetPlayOnEnable(bool value) { playOnEnable = value; }
 
     /// 0 is heard alike everywhere; 1 comes from the object, and fades with the distance.
-    float SpatialBlend() const { return spatialBlend; }
     void SetSpatialBlend(float value) { spatialBlend = Clamp01(value); }
     /// In metres. The level falls in a straight line, from full at the first distance to nothing at the second.
-    float MinDistance() const { return minDistance; }
     void SetMinDistance(float value) { minDistance = value; }
     float MaxDistance() const { return maxDistance; }
     void SetMaxDistance(float value) { maxDistance = value; }

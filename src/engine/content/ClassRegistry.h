@@ -18,7 +18,6 @@ public:
     void AddAs(const std::string& name, const ClassInfo& info);
 
     const ClassInfo* Find(std::string_view name) const;
-    const std::map<std::string, const ClassInfo*, std::less<>>& All() const { return classes; }
 
 private:
     std::map<std::string, const ClassInfo*, std::less<>> classes;

@@ -77,14 +77,4 @@ Vector2 Random::InsideCircle()
     return Use<RandomNumbers>().InsideCircle();
 }
 
-Vector3 Random::InsideSphere()
-{
-    return Use<RandomNumbers>().InsideSphere();
-}
-
-Vector3 Random::OnSphere()
-{
-    return Use<RandomNumbers>().OnSphere();
-}
-
 } // namespace engine

@@ -35,8 +35,6 @@ int Range(int min, int max);
 /// An index into a list of `count` things, which must not be empty.
 std::size_t Index(std::size_t count);
 Vector2 InsideCircle();
-Vector3 InsideSphere();
-Vector3 OnSphere();
 
 } // namespace Random
 } // namespace engine

@@ -30,12 +30,6 @@ void WorldText::SetFontSize(float size)
         OnFieldChanged();
 }
 
-void WorldText::SetColor(Color newColor)
-{
-    if (std::exchange(color, newColor) != newColor)
-        OnFieldChanged();
-}
-
 void WorldText::OnWake()
 {
     OnFieldChanged();

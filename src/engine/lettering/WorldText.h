@@ -17,9 +17,6 @@ public:
     /// The height of an em, in decimetres.
     float FontSize() const { return fontSize; }
     void SetFontSize(float size);
-    /// For letters outside any colour tag.
-    Color GetColor() const { return color; }
-    void SetColor(Color newColor);
     /// Around the ink, in the object's space.
     Bounds TextBounds() const { return mesh ? mesh->LocalBounds() : Bounds{}; }
 

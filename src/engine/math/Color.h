@@ -15,7 +15,7 @@ struct Color {
     float b = 0;
     float a = 1;
 
-    static const Color Clear, Black, Gray, White, Red, Green, Blue, Yellow, Cyan, Magenta;
+    static const Color Clear, Black, White, Red, Green, Blue, Yellow, Cyan, Magenta;
 
     static constexpr Color FromBytes(int r, int g, int b, int a = 255)
     {
@@ -43,7 +43,7 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
-inline constexpr Color Color::Clear{0, 0, 0, 0}, Color::Black{0, 0, 0}, Color::Gray{0.5f, 0.5f, 0.5f};
+inline constexpr Color Color::Clear{0, 0, 0, 0}, Color::Black{0, 0, 0};
 inline constexpr Color Color::White{1, 1, 1}, Color::Red{1, 0, 0}, Color::Green{0, 1, 0}, Color::Blue{0, 0, 1};
 inline constexpr Color Color::Yellow{1, 1, 0}, Color::Cyan{0, 1, 1}, Color::Magenta{1, 0, 1};
 

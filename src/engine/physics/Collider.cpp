@@ -35,12 +35,6 @@ void Collider::SetTrigger(bool on)
     ++revision;
 }
 
-void Collider::SetCenter(Vector3 point)
-{
-    center = point;
-    poseVersion.reset();
-}
-
 Bounds Collider::WorldBounds() const
 {
     refresh();
@@ -76,12 +70,6 @@ void Collider::OnDisable()
     Use<ColliderSet>().Remove(*this);
 }
 
-void Collider::reshape()
-{
-    shape.reset();
-    poseVersion.reset();
-}
-
 void Collider::refresh() const
 {
     const Transform& transform = GetTransform();
@@ -113,12 +101,6 @@ void BoxCollider::Describe(Fields<BoxCollider>& fields)
     fields.Optional("size", &BoxCollider::size);
 }
 
-void BoxCollider::SetSize(Vector3 newSize)
-{
-    size = newSize;
-    reshape();
-}
-
 std::unique_ptr<OdeShape> BoxCollider::makeShape(Vector3 scale) const
 {
     return std::make_unique<OdeShape>(OdeShape::Box(magnitudes(Scale(size, scale))));
@@ -141,13 +123,6 @@ void CapsuleCollider::Describe(Fields<CapsuleCollider>& fields)
     fields.Inherit<Collider>();
     fields.Optional("radius", &CapsuleCollider::radius);
     fields.Optional("height", &CapsuleCollider::height);
-}
-
-void CapsuleCollider::SetSize(float newRadius, float newHeight)
-{
-    radius = newRadius;
-    height = newHeight;
-    reshape();
 }
 
 std::unique_ptr<OdeShape> CapsuleCollider::makeShape(Vector3 scale) const

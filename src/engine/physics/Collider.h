@@ -21,7 +21,6 @@ public:
     void SetTrigger(bool on);
     /// In the object's space.
     Vector3 Center() const { return center; }
-    void SetCenter(Vector3 point);
 
     /// Also while disabled. Empty for a mesh collider without triangles.
     Bounds WorldBounds() const;
@@ -36,8 +35,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-    void reshape();
 
 private:
     /// `scale` is the object's, in the world.
@@ -59,9 +56,6 @@ class BoxCollider : public Collider {
 public:
     static void Describe(Fields<BoxCollider>& fields);
 
-    Vector3 Size() const { return size; }
-    void SetSize(Vector3 newSize);
-
 private:
     std::unique_ptr<OdeShape> makeShape(Vector3 scale) const override;
 
@@ -72,8 +66,6 @@ private:
 class SphereCollider : public Collider {
 public:
     static void Describe(Fields<SphereCollider>& fields);
-
-    float Radius() const { return radius; }
 
 private:
     std::unique_ptr<OdeShape> makeShape(Vector3 scale) const override;
@@ -88,7 +80,6 @@ public:
 
     float Radius() const { return radius; }
     float Height() const { return height; }
-    void SetSize(float newRadius, float newHeight);
 
 private:
     std::unique_ptr<OdeShape> makeShape(Vector3 scale) const override;

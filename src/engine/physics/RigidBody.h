@@ -38,8 +38,6 @@ public:
     void SetUseGravity(bool on);
     /// The game alone turns such a body, as it does a walker.
     bool IsRotationFrozen() const { return freezeRotation; }
-    /// The game alone moves a kinematic body, through its transform; its velocities read zero.
-    bool IsKinematic() const { return isKinematic; }
 
     /// Of the centre of mass, in metres a second.
     Vector3 Velocity() const;
@@ -85,7 +83,6 @@ public:
     static void Describe(Fields<ConstantForce>& fields);
 
     /// Newtons along the object's own axes.
-    Vector3 LocalForce() const { return localForce; }
     void SetLocalForce(Vector3 newtons) { localForce = newtons; }
 
 protected:

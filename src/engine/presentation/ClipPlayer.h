@@ -42,7 +42,6 @@ public:
     void Play() { playing = clip != nullptr; }
     /// Shows nothing more, and rewinds.
     void Stop();
-    bool IsPlaying() const { return playing; }
 
     /// At the end of each pass. Unless it loops, the player has stopped by then.
     Event<> Finished;

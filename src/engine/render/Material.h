@@ -50,7 +50,6 @@ public:
     const Map& GetMap(TextureId id) const { return maps[id.index]; }
     const std::shared_ptr<Texture>& GetTexture(TextureId id) const { return maps[id.index].texture; }
     void SetTexture(TextureId id, std::shared_ptr<Texture> texture) { maps[id.index].texture = std::move(texture); }
-    void SetTextureTiling(TextureId id, Vector2 tiling) { maps[id.index].tiling = tiling; }
     void SetTextureOffset(TextureId id, Vector2 offset) { maps[id.index].offset = offset; }
 
     Shader GetShader() const { return shader; }

@@ -63,12 +63,6 @@ Wait NextPhysicsStep()
     return {Wait::Kind::PhysicsStep, 0};
 }
 
-Routine Until(std::function<bool()> holds)
-{
-    while (!holds())
-        co_await NextFrame();
-}
-
 void RoutineHandle::Stop()
 {
     if (running)

@@ -86,8 +86,6 @@ Wait RealSeconds(float seconds);
 Wait SlowTick();
 /// Resumes after the next physics step has been simulated.
 Wait NextPhysicsStep();
-/// Asks at once, and then once a frame.
-Routine Until(std::function<bool()> holds);
 
 /// Refers to a started routine. Dropping it does not stop the routine.
 class RoutineHandle {

@@ -45,12 +45,6 @@ void Scheduler::Kill(std::string_view tag)
     });
 }
 
-bool Scheduler::IsRunning(std::string_view tag) const
-{
-    return std::ranges::any_of(routines,
-                               [tag](const auto& running) { return running->tag == tag && running->IsLive(); });
-}
-
 RoutineHandle Scheduler::start(const Tracked* owner, Group group, Routine routine, std::string tag)
 {
     const Routine::Frame frame = routine.frame;

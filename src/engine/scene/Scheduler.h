@@ -22,7 +22,6 @@ public:
     /// Calls back once, after so many seconds of game time.
     RoutineHandle CallAfter(const Tracked* owner, float seconds, std::function<void()> callback, std::string tag = {});
     void Kill(std::string_view tag);
-    bool IsRunning(std::string_view tag) const;
 
 private:
     friend class Component;

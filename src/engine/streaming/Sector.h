@@ -34,7 +34,6 @@ public:
     Status Validate() const override;
 
     Sector& GetSector() const { return *FindComponent<Sector>(); }
-    const std::string& SceneName() const { return scene; }
     ChunkState State() const { return state; }
     bool IsLoaded() const { return state == ChunkState::Loaded; }
     bool IsUnloaded() const { return state == ChunkState::Unloaded; }

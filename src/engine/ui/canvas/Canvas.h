@@ -13,7 +13,6 @@ public:
     static void Describe(Fields<Canvas>& fields);
 
     int SortOrder() const { return sortOrder; }
-    void SetSortOrder(int order) { sortOrder = order; }
     float ScaleFactor() const { return scaleFactor; }
     void SetScaleFactor(float factor);
 

@@ -31,7 +31,6 @@ public:
     ControlState State() const;
     /// Whether it shows as switched on: a toggle that is on, a field being edited, or any control that is marked.
     virtual bool IsLit() const { return marked; }
-    void SetMarked(bool value) { marked = value; }
 
     bool Takes(Gesture gesture) const override { return gesture == Gesture::Press; }
     bool CanBeSelected() const override { return IsOperable(); }

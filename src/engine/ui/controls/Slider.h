@@ -24,7 +24,6 @@ public:
     virtual float NormalizedValue() const = 0;
     virtual void SetNormalizedValue(float fraction) = 0;
 
-    Direction GetDirection() const { return direction; }
     /// 0 for x, 1 for y.
     int Axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
     /// Where the middle of the handle is at a normalized value, in pixels.
@@ -66,8 +65,6 @@ public:
     static void Describe(Fields<Slider>& fields);
 
     /// A change of range or steps brings the value into line, with the event if that moves it.
-    float MinValue() const { return minValue; }
-    void SetMinValue(float min) { SetRange(min, maxValue); }
     float MaxValue() const { return maxValue; }
     void SetMaxValue(float max) { SetRange(minValue, max); }
     void SetRange(float min, float max);

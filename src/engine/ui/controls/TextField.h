@@ -22,7 +22,6 @@ public:
     void SetText(std::string_view value);
     void SetTextSilently(std::string_view value);
     /// In characters; 0 for none.
-    int CharacterLimit() const { return characterLimit; }
     void SetCharacterLimit(int limit);
 
     bool IsEditing() const { return editing; }

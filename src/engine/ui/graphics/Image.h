@@ -32,7 +32,6 @@ public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(std::shared_ptr<Sprite> value) { sprite = std::move(value); }
     /// From 0 to 1. A part is always cut from the stretched picture.
-    float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 
     Demand Measure(int axis, float width) override;

@@ -46,12 +46,6 @@ void Text::SetFont(std::shared_ptr<Font> value)
     cache = {};
 }
 
-void Text::SetFontSize(float size)
-{
-    fontSize = size;
-    cache = {};
-}
-
 const TextLayout& Text::LayoutIn(Vector2 box)
 {
     if (cache.box != box && shownFont()) {

@@ -16,10 +16,7 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
     /// Null stands for the default font.
-    const std::shared_ptr<Font>& GetFont() const { return font; }
     void SetFont(std::shared_ptr<Font> value);
-    float FontSize() const { return fontSize; }
-    void SetFontSize(float size);
 
     /// On one line, and at the full font size.
     float PreferredWidth() { return Measure(0, 0).preferred; }

@@ -29,7 +29,6 @@ class LayoutElement : public Component {
 public:
     static void Describe(Fields<LayoutElement>& fields);
 
-    float MinWidth() const { return minWidth; }
     void SetMinWidth(float value) { minWidth = value; }
     float MinHeight() const { return minHeight; }
     void SetMinHeight(float value) { minHeight = value; }

@@ -30,7 +30,6 @@ public:
     static void Describe(Fields<LayoutGroup>& fields);
 
     float Spacing() const { return spacing; }
-    void SetSpacing(float value) { spacing = value; }
     const Padding& GetPadding() const { return padding; }
     void SetPadding(const Padding& value) { padding = value; }
 

@@ -26,8 +26,6 @@ public:
     /// The fields `position` and `size`.
     Vector2 AnchoredPosition() const { return position; }
     void SetAnchoredPosition(Vector2 value) { position = value; }
-    Vector2 ExtraSize() const { return size; }
-    void SetExtraSize(Vector2 value) { size = value; }
 
     /// From the lower left anchor to the lower left corner, and likewise at the upper right. Each moves one corner.
     Vector2 OffsetMin() const { return position - Scale(size, pivot); }
