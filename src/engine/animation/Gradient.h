@@ -3,7 +3,6 @@
 #include "engine/math/Color.h"
 
 #include <initializer_list>
-#include <span>
 #include <vector>
 
 namespace engine {

@@ -3,7 +3,6 @@
 #include "engine/core/Ref.h"
 
 #include <coroutine>
-#include <functional>
 #include <utility>
 
 namespace engine {

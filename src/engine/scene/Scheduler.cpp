@@ -3,8 +3,6 @@
 #include "engine/core/Services.h"
 #include "engine/scene/RunningRoutine.h"
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Routine.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
