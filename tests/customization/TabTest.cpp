@@ -146,6 +146,26 @@ TEST_F(CustomizeTab, AllAppliesTheCommonestPieceAndMirroringAnUndoAppliesNothing
     EXPECT_FALSE(Queue().IsChanged());
 }
 
+TEST_F(CustomizeTab, BrowsingTheInstancesChangesNoPiece)
+{
+    Open(R"(slot("B", { partName = "Flag", partInstance = 2 }, plain, plain),
+            slot("A", { partName = "Flag", partInstance = 1 }, plain, plain))");
+    Click({"Hut button", "Flag panel"});
+    Choose("Piece 2");
+    Click({"Instances/Next"});
+    Choose("Piece 3");
+    ASSERT_THAT(Pieces(), ElementsAre(0, 1));
+
+    // Back at all of them the first instance's piece wins the tie, and its item is on already.
+    for (const char* step : {"Instances/Previous", "Instances/Next", "Instances/Previous"}) {
+        Click({step});
+        EXPECT_THAT(Pieces(), ElementsAre(0, 1)) << step;
+    }
+    EXPECT_TRUE(Shown<ui::Toggle>("Piece 3").IsOn());
+    Click({"Undo"});
+    EXPECT_THAT(Pieces(), ElementsAre(0, 0));
+}
+
 TEST_F(CustomizeTab, ManyPiecesComeInPagesThatFollowTheSlot)
 {
     Open(R"(slot("Many", {}, plain, plain, plain, plain, plain, plain), slot("Few", {}, plain),

@@ -53,9 +53,11 @@ TEST_F(RidePanelsTest, ALeverCatchesAtZeroAndFollowsItsInputWithoutAnEcho)
                  {"ARM", "a", -0.1f, -0.1f},
                  {"ARM", "a", -0.09f, 0}};
     for (const auto& each : cases) {
+        commands = 0;
         Lever(each.lever).SetValue(each.moved);
         EXPECT_EQ(Motor(each.motor).InputValue(), each.sent) << each.moved;
         EXPECT_EQ(Lever(each.lever).Value(), each.sent) << each.moved;
+        EXPECT_EQ(commands, 1) << each.moved;
     }
 
     commands = 0;

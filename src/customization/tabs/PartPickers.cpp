@@ -31,6 +31,11 @@ ui::Toggle& PickerGrid::addItem(const ui::Toggle& itemTemplate, const std::share
     return *items.emplace_back(item);
 }
 
+bool PickerGrid::isOn(int itemIndex) const
+{
+    return IsIndex(items, itemIndex) && items[itemIndex] && items[itemIndex]->IsOn();
+}
+
 void PickerGrid::removeItems()
 {
     for (ui::Toggle& item : Living(items))
@@ -94,9 +99,12 @@ void PiecePicker::Setup(CustomizationCommandHandler& handler, Refs<Customization
         });
     }
     if (chooser) {
-        // With all instances chosen, this gives each the commonest piece.
+        // The item of the commonest piece is switched on, which gives that piece to every chosen instance; an item
+        // that is on already applies nothing, so browsing the instances changes no piece.
         chooser->SelectedInstanceChanged.Subscribe(this, [this] {
-            apply(mostSelectedPiece());
+            const int most = mostSelectedPiece();
+            if (!isOn(most - firstIndex))
+                apply(most);
             mirrorSlots();
         });
     }

@@ -14,6 +14,7 @@ protected:
     /// Without a preview it keeps the template's picture.
     engine::ui::Toggle& addItem(const engine::ui::Toggle& itemTemplate, const std::shared_ptr<engine::Sprite>& preview);
     void removeItems();
+    bool isOn(int itemIndex) const;
     /// Call it when all items are there. With 0 they all show at once, and the head makes way.
     void setItemsPerPage(int itemsPerPage);
     /// Switches that item alone on, and turns to its page. This is no choice of the operator's, so nothing is raised.

@@ -117,9 +117,10 @@ std::string ExtendedPrefs::record(const std::string& key) const
     return FromBase64(lowerLayer.GetString(key, "")).ValueOr({});
 }
 
-void ExtendedPrefs::SetBool(const std::string& name, bool value)
+bool ExtendedPrefs::SetBool(const std::string& name, bool value)
 {
     lowerLayer.SetInt(name, value ? 1 : 0);
+    return true;
 }
 
 bool ExtendedPrefs::GetBool(const std::string& name, bool defaultValue) const

@@ -19,7 +19,8 @@ public:
     /// The store must outlive this view.
     explicit ExtendedPrefs(VLM::Pelmo::IPlayerPrefs& lowerLayer) : lowerLayer(lowerLayer) {}
 
-    void SetBool(const std::string& name, bool value);
+    /// Like the other setters it answers whether the value was stored; a single number always is.
+    bool SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name, bool defaultValue = false) const;
 
     bool SetVector2(const std::string& key, engine::Vector2 value);

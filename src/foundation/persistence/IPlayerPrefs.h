@@ -22,13 +22,13 @@ public:
     /// Numbers are kept as their text, a float with seven significant digits.
     void SetInt(const std::string& key, int32_t value);
     void SetLong(const std::string& key, int64_t value);
-    void SetFloat(const std::string& key, float value);
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    void SetFloat(const std::string& key, float value);
 
     int32_t GetInt(const std::string& key, int32_t defaultValue) const;
     int64_t GetLong(const std::string& key, int64_t defaultValue) const;
-    float GetFloat(const std::string& key, float defaultValue) const;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
+    float GetFloat(const std::string& key, float defaultValue) const;
 };
 
 } // namespace VLM::Pelmo

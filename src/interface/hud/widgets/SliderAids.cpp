@@ -11,8 +11,9 @@ float SliderSnap::checkSnap(float value)
 {
     if (std::abs(value) >= threshold)
         return value;
+    // Silently, or the slider's listener would hand on the 0 as well as the caller.
     if (ui::Slider* slider = Slider())
-        slider->SetValue(0);
+        slider->SetValueSilently(0);
     return 0;
 }
 

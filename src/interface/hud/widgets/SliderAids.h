@@ -11,7 +11,7 @@ public:
     float Threshold() const { return threshold; }
     void SetThreshold(float value) { threshold = value; }
 
-    /// A value nearer to zero than the threshold gives 0, and the slider goes there.
+    /// A value nearer to zero than the threshold gives 0, and the slider goes there without telling its listeners.
     float checkSnap(float value);
 
 private:
