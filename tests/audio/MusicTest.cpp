@@ -2,12 +2,18 @@
 #include "audio/library/SoundClipManager.h"
 #include "audio/microphone/JingleMicrophone.h"
 #include "audio/music/MusicPlayer.h"
+#include "audio/music/MusicPlayerTabGenerator.h"
 #include "engine/audio/Microphone.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/ui/graphics/Text.h"
+#include "interface/hud/widgets/ToggleAids.h"
+#include "ride/registry/ActiveRideRegistrar.h"
 #include "support/Listening.h"
 #include "support/SceneTest.h"
 
 #include <gmock/gmock.h>
+
+#include <stdexcept>
 
 using namespace engine;
 
@@ -145,6 +151,70 @@ TEST_F(MusicTest, TheMusicStaysLowUntilTheLastReasonEndsOrTheRideGoes)
     jingles.PlayJingle(0);
     DestroyNow(player.GetObject());
     EXPECT_EQ(addRide().Volume(), 0.8f);
+}
+
+/// The display's music tab over a ride whose library holds "A", "B" and "C" ahead of our two songs.
+class MusicTabTest : public MusicTest {
+protected:
+    MusicTabTest()
+    {
+        for (const char* name : {"A.ogg", "B.ogg", "C.ogg"})
+            addSong(name);
+        Load(R"(return require "display" { parts = { "display.parts.music" } })");
+        player = &addRide();
+        rides::ActiveRideRegistrar::Instance().SetActiveRide(player->FindComponent<rides::Ride>());
+        Step(2);
+    }
+
+    ui::Toggle& song(std::string_view name)
+    {
+        for (ui::Toggle* toggle : songButtons())
+            if (toggle->FindInChildren<ui::Text>()->GetText() == name)
+                return *toggle;
+        throw std::invalid_argument(std::string(name));
+    }
+
+    /// The place that each song's button shows, in the library's order, with "-" for none.
+    std::string numbers()
+    {
+        std::string shown;
+        for (const ui::Toggle* toggle : songButtons()) {
+            const std::string& number =
+                toggle->GetTransform().FindDescendant("Number")->FindComponent<ui::Text>()->GetText();
+            shown += (shown.empty() ? "" : " ") + (number.empty() ? "-" : number);
+        }
+        return shown;
+    }
+
+    Refs<ui::Toggle> songButtons()
+    {
+        return Get<MusicPlayerTabGenerator>().TargetPanel()->FindAllInChildren<ui::Toggle>();
+    }
+
+    MusicPlayer* player = nullptr;
+};
+
+TEST_F(MusicTabTest, SongsAreNumberedAsChosenEitherOrderToggleSetsTheModeAndTheLastSongOutSwitchesPlayOff)
+{
+    Get<SetAllNoneInToggleGroup>().SetNone();
+    for (const char* name : {"C", "A", "B"})
+        song(name).SetOn(true);
+    EXPECT_EQ(numbers(), "2 3 1 - -");
+    song("A").SetOn(false);
+    EXPECT_EQ(numbers(), "- 2 1 - -");
+
+    auto& play = Get<ui::Toggle>("Play");
+    play.SetOn(true);
+    for (const bool random : {true, false}) {
+        Get<ui::Toggle>(random ? "At random" : "In order").SetOn(true);
+        EXPECT_EQ(player->GetPlaylist().IsRandom, random);
+    }
+
+    song("B").SetOn(false);
+    EXPECT_TRUE(play.IsOn());
+    song("C").SetOn(false);
+    EXPECT_FALSE(play.IsOn());
+    EXPECT_TRUE(player->GetPlaylist().IsPaused);
 }
 
 TEST_F(MusicTest, TheMenusIntroFadesInAndTheLoopFollows)
