@@ -1,8 +1,11 @@
 #include "engine/lettering/WorldText.h"
 #include "engine/render/Renderer.h"
+#include "engine/serialization/ObjectGraph.h"
 #include "foundation/localization/Localization.h"
 #include "interface/console/BoolConsoleElements.h"
 #include "interface/console/FloatConsoleElements.h"
+#include "ride/commands/RideCommandExecuter.h"
+#include "ride/commands/WholeRideCommands.h"
 #include "support/SceneTest.h"
 
 #include <map>
@@ -94,6 +97,32 @@ TEST_F(Console, AHydraulicHoldsWhereItIsStoppedAndStopsByItselfAtItsEnd)
     EXPECT_EQ(lamp.GetMaterial(), unlit);
     Press("Hydraulic/Off");
     EXPECT_FALSE(Get<HydraulicConsoleFloatElement>().IsOn());
+}
+
+TEST_F(Console, WhereStaffCloseTheRestraintsTheHornCallsThemAndTheCloseButtonIsOnlyItsLamp)
+{
+    Enter("starfall"); // Its attendants close the restraints and open them again.
+    EXPECT_EQ(Get("Restraints/Close").FindComponent<PointerListener>(), nullptr);
+    EXPECT_NE(Get("Restraints/Close").FindComponent<ControlElementGlow>(), nullptr);
+    EXPECT_EQ(Get<Transform>("Elements/Restraints").FindChild("Open"), nullptr);
+
+    std::vector<std::string> sent;
+    Get<rides::RideCommandExecuter>().OnExecutingCommand.Subscribe(
+        nullptr, [&](const std::shared_ptr<rides::ICommand>& command) {
+            graph::Object members;
+            if (const auto* horn = dynamic_cast<const rides::HornCommand*>(command.get());
+                horn && horn->GetObjectData(members))
+                sent.push_back(*members.Get<bool>("end") ? "horn ends" : "horn");
+            else
+                sent.push_back(dynamic_cast<rides::ActivateSecurityAutomaticCommand*>(command.get()) ? "staff" : "?");
+        });
+    Get<PointerListener>("Restraints/Horn").OnPointerPress();
+    Step();
+    EXPECT_THAT(sent, testing::ElementsAre("horn"));
+    Get<PointerListener>("Restraints/Horn").OnPointerRelease();
+    Step();
+    EXPECT_THAT(sent, testing::ElementsAre("horn", "horn ends", "staff"));
+    EXPECT_EQ(Get<rides::IRideSecurityManager>().AutomaticStatus(), rides::AutomaticStatus::Ride);
 }
 
 TEST_F(Console, ABrakeStaysOnWheneverItsElementUpdatesAndGoesOffWithTheDesk)
