@@ -59,6 +59,24 @@ Vector3 View::RayThrough(Vector2 point) const
     return forward + right * (point.x * halfExtent.x) + up * (point.y * halfExtent.y);
 }
 
+Rectangle View::PixelsCovering(const Bounds& box) const
+{
+    if (box.IsEmpty())
+        return {pixels.x, pixels.y, 0, 0};
+    Vector2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector4 clip =
+            viewProjection * Vector4{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                     corner & 4 ? box.max.z : box.min.z, 1};
+        if (clip.w < nearPlane)
+            return pixels;
+        low = {std::min(low.x, clip.x / clip.w), std::min(low.y, clip.y / clip.w)};
+        high = {std::max(high.x, clip.x / clip.w), std::max(high.y, clip.y / clip.w)};
+    }
+    const auto toPixels = [&](Vector2 at) { return pixels.Min() + Scale(at + Vector2{1, 1}, pixels.Size()) / 2; };
+    return Rectangle::Between(toPixels(low), toPixels(high)).Intersection(pixels);
+}
+
 bool View::Admits(int layer, const Bounds& bounds) const
 {
     if (!(layers >> layer & 1))

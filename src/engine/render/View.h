@@ -41,6 +41,8 @@ struct View {
     float PixelsPerMetre() const { return pixels.height / (2 * halfExtent.y); }
     /// Whether the view takes in something of this layer with these bounds.
     bool Shows(int layer, const Bounds& bounds) const { return Admits(layer, bounds) && frustum.Intersects(bounds); }
+    /// The part of `pixels` in which the box can show: all of it when the box reaches behind the eye.
+    Rectangle PixelsCovering(const Bounds& box) const;
     /// Like Shows, but whatever the direction.
     bool Admits(int layer, const Bounds& bounds) const;
 

@@ -148,3 +148,19 @@ TEST_F(CameraTest, ShadowsTakeACoarserLevelButOnlyOneThatCastsOne)
     renderers[1]->castShadows = false;
     EXPECT_EQ(levelsAt(7), "x- x-") << "a level without casters leaves the shadow to the finer one";
 }
+
+TEST(ViewTest, TheScreenAreaOfABoxIsWhereItsCornersFallOrAllWhenItReachesBehindTheEye)
+{
+    // At 90° a view of 200×100 pixels shows 4 m by 2 m at a depth of 1 m; its viewport starts at (10, 20).
+    const View view({}, {}, 90, 0.1f, 100, {10, 20, 200, 100});
+    const Rectangle ahead = view.PixelsCovering({{1, 0.5f, 2}, {2, 1, 4}});
+    // The box's nearest corners reach farthest out from the middle, its farthest ones least.
+    EXPECT_FLOAT_EQ(ahead.x, 10 + 100 + 1.0f / (2 * 4) * 100);
+    EXPECT_FLOAT_EQ(ahead.Max().x, 10 + 100 + 2.0f / (2 * 2) * 100);
+    EXPECT_FLOAT_EQ(ahead.y, 20 + 50 + 0.5f / 4 * 50);
+    EXPECT_FLOAT_EQ(ahead.Max().y, 20 + 50 + 1.0f / 2 * 50);
+
+    EXPECT_EQ(view.PixelsCovering({{-1, -1, -1}, {1, 1, 1}}), view.pixels);
+    EXPECT_TRUE(view.PixelsCovering({{-300, -1, 50}, {-200, 1, 60}}).IsEmpty()) << "beside the view";
+    EXPECT_TRUE(view.PixelsCovering(Bounds{}).IsEmpty());
+}

@@ -59,6 +59,11 @@ void Painter::Paint(const View& view, const Settings& settings, const Canvas& ca
         effects.Reflect(canvas, view.pixels, *settings.effects.reflections);
     if (settings.effects.occlusion.enabled)
         effects.Occlude(canvas, view.pixels, settings.effects.occlusion);
+    surfaces.DrawBulbs(queue, canvas);
+    if (const Rectangle soft = view.PixelsCovering(surfaces.SoftBounds(queue)); !soft.IsEmpty()) {
+        surfaces.DrawSoft(queue, lit, effects.UseSoftLayer(canvas, view.pixels, soft));
+        effects.AddSoftLayer(canvas, view.pixels, soft);
+    }
     surfaces.DrawBlended(queue, lit, canvas);
 
     SetDepth(Depth::Ignore);

@@ -61,6 +61,35 @@ void ScreenEffects::blendOnto(const Canvas& canvas, const Rectangle& pixels, con
     SetDepth(Depth::Ignore);
 }
 
+int ScreenEffects::UseSoftLayer(const Canvas& canvas, const Rectangle& pixels, const Rectangle& area)
+{
+    constexpr int Divider = 2;
+    soft.Reserve(canvas.GetSize().DividedBy(Divider), device.capabilities.sceneFormat);
+    canvas.UseReadingDepth();
+    soft.Use();
+    // A margin of two of the layer's texels keeps what the last frame left from being filtered in at the edge.
+    constexpr float Margin = 2 * Divider;
+    const Rectangle cleared{area.x - Margin, area.y - Margin, area.width + 2 * Margin, area.height + 2 * Margin};
+    SetScissor(Rectangle::Between(cleared.Min() / Divider, cleared.Max() / Divider));
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    SetViewport(pixels, Divider);
+    return Divider;
+}
+
+void ScreenEffects::AddSoftLayer(const Canvas& canvas, const Rectangle& pixels, const Rectangle& area)
+{
+    // The layer holds colour already multiplied by its cover, and the cover that all its surfaces leave together.
+    canvas.UseWithDepth();
+    SetViewport(pixels);
+    SetScissor(area);
+    SetBlend(Blend::Over);
+    SetDepth(Depth::Ignore);
+    device.Copy(soft, canvas.GetSize());
+    glDisable(GL_SCISSOR_TEST);
+}
+
 int ScreenEffects::UseBeamLayer(const Canvas& canvas, const Rectangle& pixels, const BeamSettings& settings)
 {
     const bool first = !beamSettings;

@@ -20,6 +20,13 @@ public:
     /// is.
     int UseBeamLayer(const Canvas& canvas, const Rectangle& pixels, const BeamSettings& settings);
 
+    /// Directs drawing to the layer for the soft surfaces of one camera, cleared where they may show (`area`, within
+    /// `pixels`), and returns how much smaller than the canvas it is. Such surfaces, fog and smoke, are large, faint
+    /// and without edges: a quarter of the pixels shows them alike, at a quarter of the cost.
+    int UseSoftLayer(const Canvas& canvas, const Rectangle& pixels, const Rectangle& area);
+    /// Lays what that layer holds in `area` over the canvas, as if it had been drawn there.
+    void AddSoftLayer(const Canvas& canvas, const Rectangle& pixels, const Rectangle& area);
+
     /// Brings the canvas to the window, with beams, bloom, tone mapping and anti-aliasing.
     void Present(const Canvas& canvas, Size window, const EffectSettings& settings);
     /// Brings the last picture that Present made to the window again. False when there is none.
@@ -39,6 +46,7 @@ private:
     Target occlusion;
     Target smoothOcclusion;
     Target reflections;
+    Target soft;
     Target beams;
     Target spareBeams;
     /// Of the first camera that drew beams in this frame.

@@ -97,20 +97,43 @@ void Surfaces::DrawOpaque(const DrawQueue& queue, const Lit& lit)
         drawSurface(batch, lit, 0);
 }
 
-void Surfaces::DrawBlended(const DrawQueue& queue, const Lit& lit, const Canvas& canvas)
+void Surfaces::DrawBulbs(const DrawQueue& queue, const Canvas& canvas)
 {
     canvas.UseWithDepth();
     SetBlend(Blend::Over);
     SetDepth(Depth::Test);
     drawBulbs(queue.Bulbs());
+}
 
-    // A soft surface reads the depth, so it cannot be tested against it too: it fades to nothing behind others instead.
-    bool readingDepth = false;
+Bounds Surfaces::SoftBounds(const DrawQueue& queue) const
+{
+    Bounds soft;
     for (const Batch& batch : queue.Blended()) {
-        const bool soft = isSoft(*batch.kind.material);
-        if (std::exchange(readingDepth, soft) != soft)
-            soft ? canvas.UseReadingDepth() : canvas.UseWithDepth();
-        drawSurface(batch, lit, If(soft, Feature::Soft));
+        if (isSoft(*batch.kind.material))
+            soft.Include(batch.bounds);
+    }
+    return soft;
+}
+
+void Surfaces::DrawSoft(const DrawQueue& queue, const Lit& lit, int divider)
+{
+    // A soft surface reads the depth, so it cannot be tested against it too: it fades to nothing behind others instead.
+    SetBlend(Blend::Over);
+    SetDepth(Depth::Ignore);
+    for (const Batch& batch : queue.Blended()) {
+        if (isSoft(*batch.kind.material))
+            drawSurface(batch, lit, Feature::Soft, divider);
+    }
+}
+
+void Surfaces::DrawBlended(const DrawQueue& queue, const Lit& lit, const Canvas& canvas)
+{
+    canvas.UseWithDepth();
+    SetBlend(Blend::Over);
+    SetDepth(Depth::Test);
+    for (const Batch& batch : queue.Blended()) {
+        if (!isSoft(*batch.kind.material))
+            drawSurface(batch, lit, 0);
     }
 }
 
@@ -148,7 +171,7 @@ void Surfaces::drawBulbs(std::span<const DrawQueue::Bulb> bulbs)
     ++device.statistics.drawCalls;
 }
 
-void Surfaces::drawSurface(const Batch& batch, const Lit& lit, Features features)
+void Surfaces::drawSurface(const Batch& batch, const Lit& lit, Features features, int divider)
 {
     const Material& material = *batch.kind.material;
     features |= featuresOf(material);
@@ -162,6 +185,8 @@ void Surfaces::drawSurface(const Batch& batch, const Lit& lit, Features features
 
     const Program& program = device.programs.Use(Pass::Surface, features);
     program.Set(Uniform::Finish, finishOf(material));
+    if (features & Feature::Soft)
+        program.Set(Uniform::Settings, {static_cast<float>(divider)});
     // The emission map is placed like the main one.
     if (features & Feature::EmissionMap)
         resources.Bind(Unit::EmissionMap, *material.GetTexture("_EmissionMap"));

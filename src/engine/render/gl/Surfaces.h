@@ -25,7 +25,13 @@ public:
     void DrawCasters(const DrawQueue& queue, const Matrix4& projection);
     /// Into the framebuffer in use.
     void DrawOpaque(const DrawQueue& queue, const Lit& lit);
-    /// The bulbs, then the blended surfaces, of the queue that DrawOpaque drew last.
+    /// The bulbs of the queue that DrawOpaque drew last, into the canvas.
+    void DrawBulbs(const DrawQueue& queue, const Canvas& canvas);
+    /// Where the queue's soft surfaces lie, which fade where they near what stands behind them; empty without any.
+    Bounds SoftBounds(const DrawQueue& queue) const;
+    /// Those surfaces, into the framebuffer in use, which is smaller than the canvas by `divider`.
+    void DrawSoft(const DrawQueue& queue, const Lit& lit, int divider);
+    /// The other blended surfaces, into the canvas.
     void DrawBlended(const DrawQueue& queue, const Lit& lit, const Canvas& canvas);
 
     /// Builds the shaders that the material takes under each of the `lightings`, with a probe too if `probes`, and
@@ -35,7 +41,8 @@ public:
 private:
     void upload(const DrawQueue& queue);
     void drawBulbs(std::span<const DrawQueue::Bulb> bulbs);
-    void drawSurface(const DrawQueue::Batch& batch, const Lit& lit, Features features);
+    /// A soft surface reads the canvas's depth at `divider` times its own pixel's position.
+    void drawSurface(const DrawQueue::Batch& batch, const Lit& lit, Features features, int divider = 1);
     void bindMap(const Program& program, const Material::Map& map, Unit unit, Uniform placement);
     /// Returns the number of triangles.
     int draw(const DrawQueue::Batch& batch);

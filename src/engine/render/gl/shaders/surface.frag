@@ -18,6 +18,7 @@ uniform vec4 mainPlacement; // xy: tiling, zw: offset
 uniform vec4 detailPlacement;
 uniform vec4 facePlacement;
 uniform vec4 finish; // metallic, roughness, alpha cut-off, 1 / soft distance
+uniform vec4 settings; // x: the canvas's pixels across one of the target's, where SOFT reads its depth
 
 // Textures hold colour multiplied by alpha, so that transparent texels do not bleed into their neighbours.
 vec4 readMap(sampler2D map, vec2 at, vec4 placement)
@@ -69,7 +70,7 @@ void main()
     float gloss = square(1.0 - finish.y) * (0.4 + 0.6 * finish.x);
 #endif
 #ifdef SOFT
-    float behind = 1.0 / inverseDepth(texelFetch(sceneDepth, ivec2(gl_FragCoord.xy), 0).r);
+    float behind = 1.0 / inverseDepth(texelFetch(sceneDepth, ivec2(gl_FragCoord.xy * settings.x), 0).r);
     base.a *= saturate((behind - depth) * finish.w);
 #endif
 
