@@ -63,6 +63,30 @@ TEST_F(SpawningTest, AVisitorIsCountedAtOnceAndWakesOnlyWhereThatIsNotSeen)
     }
 }
 
+TEST_F(SpawningTest, HidingTheCrowdEndsItsSpawningAndItsWaitingVisitorsForGood)
+{
+    Open("");
+    RunFor(3);
+    Get<Transform>("Gate").SetPosition({0, 0, 30});
+    Get<Spawner>().SetSpawnsPerMinute(120);
+    RunFor(2.1f);
+    ASSERT_GT(crowd->SpawnedHumansCount(), 0);
+    const auto awake = [] {
+        return std::ranges::count_if(FindAllLoaded<NavAgent>(Include::Inactive),
+                                     [](const NavAgent* agent) { return agent->GetObject().IsActive(); });
+    };
+    ASSERT_EQ(awake(), 0) << "the gate is in full view";
+
+    Get("Crowd").SetActive(false);
+    Get("Crowd").SetActive(true);
+    const int counted = crowd->SpawnedHumansCount();
+    // Those who waited would wake now, behind the eye.
+    Get<Transform>("Eye").SetLocalEulerAngles({0, 180, 0});
+    RunFor(3);
+    EXPECT_EQ(crowd->SpawnedHumansCount(), counted);
+    EXPECT_EQ(awake(), 0);
+}
+
 TEST_F(SpawningTest, WhoeverIsPooledOrCannotBePlacedStaysInThePool)
 {
     Open("");

@@ -5,6 +5,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Living.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/scene/Scheduler.h"
 #include "flow/loading/Loader.h"
 #include "foundation/core/RandomX.h"
 #include "visitors/spawning/ViewPortChecker.h"
@@ -48,8 +49,12 @@ void HumanSpawningSystem::OnWake()
 
 void HumanSpawningSystem::OnDisable()
 {
-    for (auto& [id, placement] : placements)
-        placement.Stop();
+    Use<Scheduler>().Kill(placementTag());
+}
+
+std::string HumanSpawningSystem::placementTag() const
+{
+    return "wait_out_of_sight_" + std::to_string(GetObject().InstanceId());
 }
 
 int HumanSpawningSystem::SpawnedHumansCount() const
@@ -127,8 +132,9 @@ void HumanSpawningSystem::PlaceInstance(Transform& instance, const SpawningPoint
     const bool byDefault = viewPortCheckIgnoreThreshold == -1;
     RoutineHandle& placement = placements[instance.InstanceId()];
     placement.Stop();
-    placement = StartRoutine(
-        wakeOutOfSight(instance, byDefault ? defaultViewportCheckIgnoreThreshold : viewPortCheckIgnoreThreshold));
+    placement = Use<Scheduler>().Run(
+        this, wakeOutOfSight(instance, byDefault ? defaultViewportCheckIgnoreThreshold : viewPortCheckIgnoreThreshold),
+        placementTag());
 }
 
 bool HumanSpawningSystem::mayAppearAt(Vector3 position, float threshold) const

@@ -46,6 +46,8 @@ private:
 
     engine::Refs<engine::Transform> activeHumans;
     /// The last of each instance, by its InstanceId.
+    /// Of every placement routine, which disabling ends; a second placement of a visitor ends its first.
+    std::string placementTag() const;
     std::unordered_map<int, engine::RoutineHandle> placements;
     engine::Ref<InstancePool> pool;
     engine::Ref<Quillon::Spawning::Spawner> spawner;

@@ -1,6 +1,7 @@
 #include "visitors/spawning/Spawner.h"
 
 #include "engine/core/Random.h"
+#include "engine/scene/Scheduler.h"
 
 using namespace engine;
 
@@ -26,6 +27,21 @@ Transform& Spawner::SpawnPrefab(Transform& original, bool activate)
     Transform& instance = objectPool->RequestInstance(original, {}, activate);
     SpawnedInstance.Raise(instance);
     return instance;
+}
+
+void Spawner::OnStart()
+{
+    Use<Scheduler>().Run(this, spawnLoop(), routineTag());
+}
+
+void Spawner::OnDisable()
+{
+    Use<Scheduler>().Kill(routineTag());
+}
+
+std::string Spawner::routineTag() const
+{
+    return "spawner_" + std::to_string(GetObject().InstanceId());
 }
 
 Routine Spawner::spawnLoop()

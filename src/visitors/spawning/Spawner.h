@@ -24,11 +24,13 @@ public:
     engine::Event<engine::Transform&> SpawnedInstance;
 
 protected:
-    void OnStart() override { StartRoutine(spawnLoop()); }
-    void OnDisable() override { StopAllRoutines(); }
+    void OnStart() override;
+    void OnDisable() override;
 
 private:
     engine::Routine spawnLoop();
+    /// Of the loop, which disabling ends.
+    std::string routineTag() const;
 
     float spawnsPerMinute = 60;
     bool autoActivate = false;
