@@ -93,8 +93,31 @@ void Surfaces::DrawOpaque(const DrawQueue& queue, const Lit& lit)
     upload(queue);
     SetBlend(Blend::Off);
     SetDepth(Depth::TestAndWrite);
-    for (const Batch& batch : queue.Opaque())
-        drawSurface(batch, lit, 0);
+    if (!device.capabilities.software) {
+        for (const Batch& batch : queue.Opaque())
+            drawSurface(batch, lit, 0);
+        return;
+    }
+    // A software driver shades what was flushed while this thread goes on handing it triangles, but the last of them
+    // only once all are handed over. The ground and whatever else covers most of the view come last in the queue,
+    // and all their lit pixels would wait until then: they go first here, flushed at once, so that the driver shades
+    // them meanwhile. Those of their pixels that nearer surfaces then cover are shaded by threads that would
+    // otherwise wait.
+    const View& view = queue.GetView();
+    const float most = view.pixels.width * view.pixels.height / 2;
+    wide.clear();
+    for (const Batch& batch : queue.Opaque()) {
+        const Rectangle covered = view.PixelsCovering(batch.bounds);
+        wide.push_back(covered.width * covered.height >= most);
+    }
+    for (const bool first : {true, false}) {
+        for (std::size_t i = 0; i < wide.size(); ++i) {
+            if (wide[i] == first)
+                drawSurface(queue.Opaque()[i], lit, 0);
+        }
+        if (first)
+            flush();
+    }
 }
 
 void Surfaces::DrawBulbs(const DrawQueue& queue, const Canvas& canvas)
@@ -233,15 +256,22 @@ int Surfaces::draw(const Batch& batch)
                             static_cast<GLsizei>(batch.instanceCount));
     ++device.statistics.drawCalls;
 
-    // A software driver shades nothing before a flush; with one, it does so while we hand it the next triangles.
-    constexpr int TrianglesPerFlush = 12000;
+    // A software driver shades nothing before a flush; with one, it does so while we hand it the next triangles. Each
+    // flush makes all its threads meet before they go on to the next, which costs more than starting a little later.
+    constexpr int TrianglesPerFlush = 32000;
     const auto triangles = static_cast<int>(kind.indexCount / 3 * batch.instanceCount);
     unflushedTriangles += triangles;
-    if (device.capabilities.software && unflushedTriangles > TrianglesPerFlush) {
-        glFlush();
-        unflushedTriangles = 0;
-    }
+    if (device.capabilities.software && unflushedTriangles > TrianglesPerFlush)
+        flush();
     return triangles;
+}
+
+void Surfaces::flush()
+{
+    if (unflushedTriangles == 0)
+        return;
+    glFlush();
+    unflushedTriangles = 0;
 }
 
 } // namespace engine::gl

@@ -46,6 +46,8 @@ private:
     void bindMap(const Program& program, const Material::Map& map, Unit unit, Uniform placement);
     /// Returns the number of triangles.
     int draw(const DrawQueue::Batch& batch);
+    /// Hands a software driver what it has been given to shade so far.
+    void flush();
 
     Device& device;
     Resources& resources;
@@ -54,6 +56,8 @@ private:
     VertexArray bulbArray;
     Buffer bulbBuffer;
     int unflushedTriangles = 0;
+    /// For each opaque batch of the queue being drawn, whether it covers most of the view.
+    std::vector<bool> wide;
 };
 
 } // namespace engine::gl
