@@ -11,6 +11,11 @@ namespace {
 using Batch = DrawQueue::Batch;
 using Instance = DrawQueue::Instance;
 
+std::uint64_t trianglesOf(const Batch& batch)
+{
+    return std::uint64_t{batch.kind.indexCount} / 3 * batch.instanceCount;
+}
+
 Features featuresOf(const Material& material)
 {
     const auto has = [&](TextureId id) { return material.GetMap(id).texture != nullptr; };
@@ -106,16 +111,27 @@ void Surfaces::DrawOpaque(const DrawQueue& queue, const Lit& lit)
     const View& view = queue.GetView();
     const float most = view.pixels.width * view.pixels.height / 2;
     wide.clear();
+    std::uint64_t left = 0;
     for (const Batch& batch : queue.Opaque()) {
         const Rectangle covered = view.PixelsCovering(batch.bounds);
         wide.push_back(covered.width * covered.height >= most);
+        if (!wide.back())
+            left += trianglesOf(batch);
     }
-    for (const bool first : {true, false}) {
-        for (std::size_t i = 0; i < wide.size(); ++i) {
-            if (wide[i] == first)
-                drawSurface(queue.Opaque()[i], lit, 0);
-        }
-        if (first)
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        if (wide[i])
+            drawSurface(queue.Opaque()[i], lit, 0);
+    }
+    flush();
+    // The last triangles go in a chunk of their own, so that the one before them is shaded while they are handed over.
+    constexpr std::uint64_t LastChunk = 16000;
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        if (wide[i])
+            continue;
+        drawSurface(queue.Opaque()[i], lit, 0);
+        const std::uint64_t before = left;
+        left -= trianglesOf(queue.Opaque()[i]);
+        if (before > LastChunk && left <= LastChunk)
             flush();
     }
 }
@@ -259,7 +275,7 @@ int Surfaces::draw(const Batch& batch)
     // A software driver shades nothing before a flush; with one, it does so while we hand it the next triangles. Each
     // flush makes all its threads meet before they go on to the next, which costs more than starting a little later.
     constexpr int TrianglesPerFlush = 32000;
-    const auto triangles = static_cast<int>(kind.indexCount / 3 * batch.instanceCount);
+    const auto triangles = static_cast<int>(trianglesOf(batch));
     unflushedTriangles += triangles;
     if (device.capabilities.software && unflushedTriangles > TrianglesPerFlush)
         flush();
