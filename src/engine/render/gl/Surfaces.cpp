@@ -98,23 +98,21 @@ void Surfaces::DrawOpaque(const DrawQueue& queue, const Lit& lit)
     upload(queue);
     SetBlend(Blend::Off);
     SetDepth(Depth::TestAndWrite);
-    if (!device.capabilities.software) {
-        for (const Batch& batch : queue.Opaque())
-            drawSurface(batch, lit, 0);
-        return;
-    }
     // A software driver shades what was flushed while this thread goes on handing it triangles, but the last of them
     // only once all are handed over. The ground and whatever else covers most of the view come last in the queue,
     // and all their lit pixels would wait until then: they go first here, flushed at once, so that the driver shades
     // them meanwhile. Those of their pixels that nearer surfaces then cover are shaded by threads that would
-    // otherwise wait.
+    // otherwise wait. The last triangles go in a chunk of their own, so that the one before them is shaded while
+    // they are handed over. Other drivers take the queue as it stands.
+    constexpr std::uint64_t LastChunk = 16000;
+    const bool software = device.capabilities.software;
     const View& view = queue.GetView();
     const float most = view.pixels.width * view.pixels.height / 2;
     wide.clear();
     std::uint64_t left = 0;
     for (const Batch& batch : queue.Opaque()) {
-        const Rectangle covered = view.PixelsCovering(batch.bounds);
-        wide.push_back(covered.width * covered.height >= most);
+        const Rectangle covered = software ? view.PixelsCovering(batch.bounds) : Rectangle{};
+        wide.push_back(software && covered.width * covered.height >= most);
         if (!wide.back())
             left += trianglesOf(batch);
     }
@@ -123,8 +121,6 @@ void Surfaces::DrawOpaque(const DrawQueue& queue, const Lit& lit)
             drawSurface(queue.Opaque()[i], lit, 0);
     }
     flush();
-    // The last triangles go in a chunk of their own, so that the one before them is shaded while they are handed over.
-    constexpr std::uint64_t LastChunk = 16000;
     for (std::size_t i = 0; i < wide.size(); ++i) {
         if (wide[i])
             continue;
@@ -277,14 +273,14 @@ int Surfaces::draw(const Batch& batch)
     constexpr int TrianglesPerFlush = 32000;
     const auto triangles = static_cast<int>(trianglesOf(batch));
     unflushedTriangles += triangles;
-    if (device.capabilities.software && unflushedTriangles > TrianglesPerFlush)
+    if (unflushedTriangles > TrianglesPerFlush)
         flush();
     return triangles;
 }
 
 void Surfaces::flush()
 {
-    if (unflushedTriangles == 0)
+    if (!device.capabilities.software || unflushedTriangles == 0)
         return;
     glFlush();
     unflushedTriangles = 0;

@@ -46,7 +46,7 @@ private:
     void bindMap(const Program& program, const Material::Map& map, Unit unit, Uniform placement);
     /// Returns the number of triangles.
     int draw(const DrawQueue::Batch& batch);
-    /// Hands a software driver what it has been given to shade so far.
+    /// Hands a software driver what it has been given to shade so far; other drivers need no telling.
     void flush();
 
     Device& device;
