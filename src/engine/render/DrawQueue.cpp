@@ -50,6 +50,15 @@ std::array<std::uint32_t, 12> bitsOf(const std::array<Vector4, 3>& rows)
     return std::bit_cast<std::array<std::uint32_t, 12>>(rows);
 }
 
+/// Appends `from` with `shift` added to each index, wrapping around as unsigned numbers do.
+void appendShifted(std::vector<std::uint32_t>& to, std::span<const std::uint32_t> from, std::uint32_t shift)
+{
+    const std::size_t start = to.size();
+    to.resize(start + from.size());
+    std::ranges::transform(from, to.begin() + static_cast<std::ptrdiff_t>(start),
+                           [shift](std::uint32_t index) { return index + shift; });
+}
+
 /// Merged copies that no view has had for so many uses of the queue give their place to others.
 constexpr std::uint64_t ForgottenAfter = 64;
 
@@ -266,8 +275,7 @@ void DrawQueue::appendKept(const Batch& batch)
         };
         if (std::ranges::equal(kept.placements, placements, same)) {
             geometry.vertices.insert(geometry.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-            for (const std::uint32_t index : kept.indices)
-                geometry.indices.push_back(firstVertex + index);
+            appendShifted(geometry.indices, kept.indices, firstVertex);
             return;
         }
     } else {
@@ -292,8 +300,7 @@ void DrawQueue::appendKept(const Batch& batch)
     kept.placements.assign(placements.begin(), placements.end());
     kept.vertices.assign(geometry.vertices.begin() + firstVertex, geometry.vertices.end());
     kept.indices.clear();
-    for (std::size_t corner = firstCorner; corner < geometry.indices.size(); ++corner)
-        kept.indices.push_back(geometry.indices[corner] - firstVertex);
+    appendShifted(kept.indices, std::span(geometry.indices).subspan(firstCorner), 0u - firstVertex);
 }
 
 void DrawQueue::forgetEnded()
