@@ -8,6 +8,8 @@
 #include "ride/commands/WholeRideCommands.h"
 #include "support/SceneTest.h"
 
+#include <gmock/gmock.h>
+
 #include <map>
 
 using namespace engine;
