@@ -20,6 +20,7 @@ struct Rectangle {
     constexpr Vector2 Max() const { return {x + width, y + height}; }
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
+    constexpr float Area() const { return width * height; }
     constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
     /// Empty when the two do not overlap.

@@ -107,12 +107,11 @@ void Surfaces::DrawOpaque(const DrawQueue& queue, const Lit& lit)
     constexpr std::uint64_t LastChunk = 16000;
     const bool software = device.capabilities.software;
     const View& view = queue.GetView();
-    const float most = view.pixels.width * view.pixels.height / 2;
+    const float most = view.pixels.Area() / 2;
     wide.clear();
     std::uint64_t left = 0;
     for (const Batch& batch : queue.Opaque()) {
-        const Rectangle covered = software ? view.PixelsCovering(batch.bounds) : Rectangle{};
-        wide.push_back(software && covered.width * covered.height >= most);
+        wide.push_back(software && view.PixelsCovering(batch.bounds).Area() >= most);
         if (!wide.back())
             left += trianglesOf(batch);
     }
