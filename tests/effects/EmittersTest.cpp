@@ -32,6 +32,22 @@ TEST_F(EmittersTest, AFogMachineStartsOffAndItsDensitySwitchesItAndSetsTheAlpha)
     }
 }
 
+TEST_F(EmittersTest, AFogMachinesTintGoesToItsMaterialInWholeBytesAndLeavesTheParticlesWhite)
+{
+    Load(R"(return { Object "Machine" { FogMachine {}, ParticleSystem { material = Material {} } } })");
+    Step();
+    auto& machine = Get<FogMachine>();
+    const auto& particles = Get<ParticleSystem>();
+    machine.SetFogDensity(1);
+    for (const auto& [tint, shown] : {std::pair(Color::FromBytes(200, 100, 50), Color::FromBytes(200, 100, 50)),
+                                      {Color{0.11f, 0.52f, 0.93f, 0.61f}, Color::FromBytes(28, 133, 237, 156)},
+                                      {Color{-0.2f, 1.3f, 0.002f, 1}, Color::FromBytes(0, 255, 1)}}) {
+        machine.SetFogColor(tint);
+        EXPECT_EQ(particles.GetMaterial()->GetColor("_EmisColor"), shown);
+        EXPECT_EQ(particles.startColor, Color::FromBytes(255, 255, 255, 12));
+    }
+}
+
 TEST_F(EmittersTest, TheFinderTintsOnlyItsOwnRidesFogOnceAndThenIsGone)
 {
     Load(R"(local fog = Material {}

@@ -3,6 +3,7 @@
 #include "effects/fog/FogColorFinder.h"
 #include "engine/content/Fields.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Image.h"
 
 using namespace engine;
 
@@ -49,8 +50,9 @@ Color FogMachine::FogColor() const
 
 void FogMachine::SetFogColor(Color color)
 {
+    // In whole 255ths, as the devices keep their colours.
     if (const auto myMaterial = particleSystem ? particleSystem->OwnMaterial() : nullptr)
-        myMaterial->SetColor(EmisColor, color);
+        myMaterial->SetColor(EmisColor, Pixel::From(color).ToColor());
 }
 
 void FogMachine::setCurve(float strength, const Curve& curve)

@@ -23,7 +23,7 @@ public:
     void SetFogVelocity(float velocity);
     /// The particles' own colour: white, with the density's alpha.
     engine::Color FogColor() const;
-    /// Tints the material, which this machine shares with no other.
+    /// Tints the material, which this machine shares with no other, in whole 255ths.
     void SetFogColor(engine::Color color);
 
     /// Pushes the fog along the particle system's y axis, by the curve over each particle's life.
