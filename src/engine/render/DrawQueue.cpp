@@ -62,6 +62,12 @@ void appendShifted(std::vector<std::uint32_t>& to, std::span<const std::uint32_t
 /// Merged copies that no view has had for so many uses of the queue give their place to others.
 constexpr std::uint64_t ForgottenAfter = 64;
 
+/// To the bit, so that kept vertices are those that would be worked out now.
+constexpr auto samePlacement = [](const auto& a, const auto& b) {
+    return a.mesh == b.mesh && a.revision == b.revision && a.firstIndex == b.firstIndex &&
+           a.indexCount == b.indexCount && bitsOf(a.rows) == bitsOf(b.rows);
+};
+
 } // namespace
 
 void DrawQueue::Begin(const View& newView, std::span<const Bounds> probeAreas)
@@ -232,15 +238,31 @@ void DrawQueue::mergeSmall()
                          Infinity,
                          0};
             const Tint tint = instances[first.firstInstance].tint;
+            // Where every copy stands as it did at the last use, the triangles are those of a run kept from then.
+            memberSlots.clear();
+            for (auto member = run; member != end; ++member) {
+                const std::optional<std::uint32_t> slot = keptSlotOf(opaque.batches[member->batch]);
+                if (!slot)
+                    break;
+                memberSlots.push_back(*slot);
+            }
+            const bool stayedPut = memberSlots.size() == static_cast<std::size_t>(end - run);
+            if (stayedPut) {
+                merged.kind.run = keptRun();
+                merged.kind.firstIndex = 0;
+                merged.kind.indexCount = static_cast<std::uint32_t>(keptRuns[merged.kind.run].geometry.indices.size());
+            }
             for (auto member = run; member != end; ++member) {
                 Batch& batch = opaque.batches[member->batch];
-                appendKept(batch);
+                if (!stayedPut)
+                    appendKept(batch);
                 merged.depth = std::min(merged.depth, batch.depth);
                 merged.bounds.Include(batch.bounds);
                 merged.copies += batch.copies;
                 batch.instanceCount = 0;
             }
-            merged.kind.indexCount = static_cast<std::uint32_t>(geometry.indices.size()) - merged.kind.firstIndex;
+            if (!stayedPut)
+                merged.kind.indexCount = static_cast<std::uint32_t>(geometry.indices.size()) - merged.kind.firstIndex;
             instances.push_back({rowsOf({}), tint});
             kept.push_back(merged);
         }
@@ -250,30 +272,75 @@ void DrawQueue::mergeSmall()
     opaque.batches.insert(opaque.batches.end(), kept.begin(), kept.end());
 }
 
-void DrawQueue::appendKept(const Batch& batch)
+std::uint64_t DrawQueue::shapeOf(const Batch& batch)
 {
     const Kind& kind = batch.kind;
     const std::uint32_t revision = kind.mesh->Revision();
-    const std::uint64_t shape =
-        mix(mix(mix(std::bit_cast<std::uintptr_t>(kind.mesh), std::uint64_t{revision} << 32 | kind.firstIndex),
-                std::uint64_t{kind.indexCount} << 32 | batch.instanceCount),
-            static_cast<std::uint64_t>(kind.probe + 1));
     placements.clear();
     for (std::uint32_t copy = 0; copy < batch.instanceCount; ++copy)
         placements.push_back(
             {kind.mesh, revision, kind.firstIndex, kind.indexCount, instances[batch.firstInstance + copy].rows});
+    return mix(mix(mix(std::bit_cast<std::uintptr_t>(kind.mesh), std::uint64_t{revision} << 32 | kind.firstIndex),
+                   std::uint64_t{kind.indexCount} << 32 | batch.instanceCount),
+               static_cast<std::uint64_t>(kind.probe + 1));
+}
 
+std::optional<std::uint32_t> DrawQueue::keptSlotOf(const Batch& batch)
+{
+    const std::uint64_t shape = shapeOf(batch);
+    const auto entry = std::ranges::lower_bound(keptIndex, shape, {}, &KeptEntry::shape);
+    if (entry == keptIndex.end() || entry->shape != shape ||
+        !std::ranges::equal(keptCopies[entry->slot].placements, placements, samePlacement))
+        return std::nullopt;
+    keptCopies[entry->slot].lastUse = uses;
+    return entry->slot;
+}
+
+std::uint32_t DrawQueue::keptRun()
+{
+    memberSerials.clear();
+    for (const std::uint32_t slot : memberSlots)
+        memberSerials.push_back(keptCopies[slot].serial);
+    for (std::size_t i = 0; i < keptRunEntries.size(); ++i) {
+        if (keptRunEntries[i].members == memberSerials) {
+            keptRunEntries[i].lastUse = uses;
+            return static_cast<std::uint32_t>(i);
+        }
+    }
+
+    // The place of a run that has not been drawn for a while, or a new one.
+    const auto oldest = std::ranges::min_element(keptRunEntries, {}, &KeptRunEntry::lastUse);
+    std::uint32_t slot;
+    if (oldest != keptRunEntries.end() && oldest->lastUse + ForgottenAfter < uses) {
+        slot = static_cast<std::uint32_t>(oldest - keptRunEntries.begin());
+    } else {
+        slot = static_cast<std::uint32_t>(keptRuns.size());
+        keptRuns.emplace_back();
+        keptRunEntries.emplace_back();
+    }
+    keptRunEntries[slot] = {uses, memberSerials};
+    KeptRun& run = keptRuns[slot];
+    run.serial = ++serials;
+    run.geometry.vertices.clear();
+    run.geometry.indices.clear();
+    for (const std::uint32_t member : memberSlots) {
+        const KeptCopies& copies = keptCopies[member];
+        const auto firstVertex = static_cast<std::uint32_t>(run.geometry.vertices.size());
+        run.geometry.vertices.insert(run.geometry.vertices.end(), copies.vertices.begin(), copies.vertices.end());
+        appendShifted(run.geometry.indices, copies.indices, firstVertex);
+    }
+    return slot;
+}
+
+void DrawQueue::appendKept(const Batch& batch)
+{
+    const std::uint64_t shape = shapeOf(batch);
     const auto firstVertex = static_cast<std::uint32_t>(geometry.vertices.size());
     auto entry = std::ranges::lower_bound(keptIndex, shape, {}, &KeptEntry::shape);
     if (entry != keptIndex.end() && entry->shape == shape) {
         KeptCopies& kept = keptCopies[entry->slot];
         kept.lastUse = uses;
-        // To the bit, so that the vertices are those that would be worked out now.
-        const auto same = [](const Placement& a, const Placement& b) {
-            return a.mesh == b.mesh && a.revision == b.revision && a.firstIndex == b.firstIndex &&
-                   a.indexCount == b.indexCount && bitsOf(a.rows) == bitsOf(b.rows);
-        };
-        if (std::ranges::equal(kept.placements, placements, same)) {
+        if (std::ranges::equal(kept.placements, placements, samePlacement)) {
             geometry.vertices.insert(geometry.vertices.end(), kept.vertices.begin(), kept.vertices.end());
             appendShifted(geometry.indices, kept.indices, firstVertex);
             return;
@@ -296,7 +363,8 @@ void DrawQueue::appendKept(const Batch& batch)
     const std::size_t firstCorner = geometry.indices.size();
     append(batch);
     KeptCopies& kept = keptCopies[entry->slot];
-    kept.mesh = kind.mesh->GetLifetime();
+    kept.mesh = batch.kind.mesh->GetLifetime();
+    kept.serial = ++serials;
     kept.placements.assign(placements.begin(), placements.end());
     kept.vertices.assign(geometry.vertices.begin() + firstVertex, geometry.vertices.end());
     kept.indices.clear();
@@ -305,15 +373,23 @@ void DrawQueue::appendKept(const Batch& batch)
 
 void DrawQueue::forgetEnded()
 {
-    bool forgot = false;
+    memberSerials.clear();
     for (KeptCopies& kept : keptCopies) {
         if (!kept.placements.empty() && !kept.mesh.IsAlive()) {
+            memberSerials.push_back(kept.serial);
             kept = {};
-            forgot = true;
         }
     }
-    if (forgot)
-        std::erase_if(keptIndex, [&](const KeptEntry& entry) { return keptCopies[entry.slot].placements.empty(); });
+    if (memberSerials.empty())
+        return;
+    std::erase_if(keptIndex, [&](const KeptEntry& entry) { return keptCopies[entry.slot].placements.empty(); });
+    // The runs with those copies go too, with their memory.
+    for (std::size_t i = 0; i < keptRuns.size(); ++i) {
+        if (std::ranges::find_first_of(keptRunEntries[i].members, memberSerials) != keptRunEntries[i].members.end()) {
+            keptRuns[i] = {};
+            keptRunEntries[i] = {};
+        }
+    }
 }
 
 void DrawQueue::append(const Batch& batch)

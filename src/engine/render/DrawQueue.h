@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/View.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,10 +15,12 @@ class Mesh;
 
 /// What one view or one shadow map has to draw, sorted into as few draws as it can be: copies of one sub-mesh are one
 /// instanced draw, and small opaque meshes that are drawn alike are moved into place and drawn as one. It keeps its
-/// memory from one use to the next.
-class DrawQueue {
+/// memory from one use to the next, and the merged triangles of copies that stay where they are from one draw to the
+/// next, so that the driver's copy of them can be kept too.
+class DrawQueue : public Tracked {
 public:
     static constexpr int NoProbe = -1;
+    static constexpr std::uint32_t NoRun = ~0u;
     /// Materials at least this metallic show enough of their surroundings to be worth a probe.
     static constexpr float MirrorlikeMetal = 0.5f;
 
@@ -31,8 +34,17 @@ public:
         std::uint32_t indexCount = 0;
         int probe = NoProbe;
         bool mirrored = false;
+        /// Of a draw without a mesh: the kept run whose triangles it draws, or NoRun for those of Geometry.
+        std::uint32_t run = NoRun;
 
         bool operator==(const Kind&) const = default;
+    };
+
+    /// Merged copies that were all drawn before where they stand now, in the same order.
+    struct KeptRun {
+        /// Changes whenever its triangles do, and differs from that of any other run of the same queue.
+        std::uint64_t serial = 0;
+        DynamicGeometry geometry;
     };
 
     struct Batch {
@@ -81,6 +93,12 @@ public:
     bool IsForShadows() const { return forShadows; }
     DynamicGeometry& Geometry() { return geometry; }
     const DynamicGeometry& Geometry() const { return geometry; }
+    /// The triangles that a batch without a mesh draws: the queue's Geometry, or a kept run.
+    const DynamicGeometry& GeometryOf(const Batch& batch) const
+    {
+        return batch.kind.run == NoRun ? geometry : keptRuns[batch.kind.run].geometry;
+    }
+    const KeptRun& Run(std::uint32_t run) const { return keptRuns[run]; }
     /// Nearest first, so that hidden pixels are not shaded.
     std::span<const Batch> Opaque() const { return opaque.batches; }
     /// By their materials' order, then farthest first.
@@ -117,6 +135,12 @@ private:
     bool mergesWith(const Batch& a, const Batch& b) const;
     /// Appends a batch's copies in place, as kept from an earlier use where they have not moved since.
     void appendKept(const Batch& batch);
+    /// Tells apart the batches whose copies are kept, and puts the batch's copies into `placements`.
+    std::uint64_t shapeOf(const Batch& batch);
+    /// The slot of the batch's kept copies where those are its copies as they stand now.
+    std::optional<std::uint32_t> keptSlotOf(const Batch& batch);
+    /// The kept run of the copies in `memberSlots`, put together from them if none is left from an earlier use.
+    std::uint32_t keptRun();
     void forgetEnded();
     void append(const Batch& batch);
     int probeAt(Vector3 point) const;
@@ -150,6 +174,8 @@ private:
         /// The copies of a mesh that has ended are dropped at the next use, so that its memory goes with its scene
         /// and a mesh that takes its address is not drawn with its vertices.
         Lifetime mesh;
+        /// Changes whenever the copies do, and differs from that of any other copies of this queue.
+        std::uint64_t serial = 0;
         std::vector<Placement> placements;
         std::vector<SurfaceVertex> vertices;
         /// From the first vertex on.
@@ -164,6 +190,17 @@ private:
     std::vector<KeptEntry> keptIndex;
     std::vector<Placement> placements;
     std::uint64_t uses = 0;
+    std::uint64_t serials = 0;
+
+    /// A run of merged copies as it was last put together, and the serials of its members' kept copies.
+    struct KeptRunEntry {
+        std::uint64_t lastUse = 0;
+        std::vector<std::uint64_t> members;
+    };
+    std::vector<KeptRun> keptRuns;
+    std::vector<KeptRunEntry> keptRunEntries;
+    std::vector<std::uint32_t> memberSlots;
+    std::vector<std::uint64_t> memberSerials;
 };
 
 } // namespace engine

@@ -22,6 +22,23 @@ MeshData triangleAt(float x)
     return data;
 }
 
+/// The corners of the merged triangles, read through their indices, so that a wrong offset into the vertices shows.
+std::vector<Vector3> mergedCorners(const DrawQueue& queue)
+{
+    std::vector<Vector3> corners;
+    for (const DrawQueue::Batch& batch : queue.Opaque()) {
+        if (batch.kind.mesh)
+            continue;
+        const DynamicGeometry& geometry = queue.GeometryOf(batch);
+        for (std::uint32_t i = 0; i < batch.kind.indexCount; ++i) {
+            const std::uint32_t index = geometry.indices.at(batch.kind.firstIndex + i);
+            EXPECT_LT(index, geometry.vertices.size());
+            corners.push_back(index < geometry.vertices.size() ? geometry.vertices[index].position : Vector3{});
+        }
+    }
+    return corners;
+}
+
 } // namespace
 
 TEST_F(DrawQueueTest, MergedCopiesOfAnEndedMeshAreNotReusedForOneThatTakesItsPlace)
@@ -39,10 +56,12 @@ TEST_F(DrawQueueTest, MergedCopiesOfAnEndedMeshAreNotReusedForOneThatTakesItsPla
             queue.AddMesh(*each, {}, each->LocalBounds(), MaterialSlots(&material, 1), nullptr, false);
         queue.Sort();
         std::vector<float> xs;
-        for (const SurfaceVertex& vertex : queue.Geometry().vertices)
-            xs.push_back(vertex.position.x);
+        for (const Vector3 corner : mergedCorners(queue))
+            xs.push_back(corner.x);
         return xs;
     };
+    ASSERT_THAT(mergedXs(), testing::Contains(0.0f));
+    // Twice, so that the copies are drawn from what was kept of them.
     ASSERT_THAT(mergedXs(), testing::Contains(0.0f));
 
     mesh.reset();
@@ -62,22 +81,40 @@ TEST_F(DrawQueueTest, MergedCopiesThatStayPutGiveTheSameTrianglesAgain)
     const Mesh right(triangleAt(3));
 
     DrawQueue queue;
-    // Each triangle's corners as positions, read through the indices, so that a wrong offset into the vertices shows.
-    const auto mergedCorners = [&] {
+    // The middle one where it is placed; the others stay put.
+    const auto use = [&](Vector3 middlePosition) {
         queue.Begin(view);
-        for (const Mesh* each : {&left, &middle, &right})
-            queue.AddMesh(*each, {}, each->LocalBounds(), MaterialSlots(&material, 1), nullptr, false);
-        queue.Sort();
-        const DynamicGeometry& geometry = queue.Geometry();
-        std::vector<Vector3> corners;
-        for (const std::uint32_t index : geometry.indices) {
-            EXPECT_LT(index, geometry.vertices.size());
-            corners.push_back(index < geometry.vertices.size() ? geometry.vertices[index].position : Vector3{});
+        for (const Mesh* each : {&left, &middle, &right}) {
+            const Matrix4 place = Matrix4::Compose(each == &middle ? middlePosition : Vector3{}, Quaternion::Identity);
+            queue.AddMesh(*each, place, each->LocalBounds().Transformed(place), MaterialSlots(&material, 1), nullptr,
+                          false);
         }
-        return corners;
+        queue.Sort();
+        return mergedCorners(queue);
     };
-    const std::vector<Vector3> first = mergedCorners();
+    // The serial of the kept run that the merged draw takes its triangles from, or none.
+    const auto keptSerial = [&]() -> std::optional<std::uint64_t> {
+        for (const DrawQueue::Batch& batch : queue.Opaque()) {
+            if (!batch.kind.mesh && batch.kind.run != DrawQueue::NoRun)
+                return queue.Run(batch.kind.run).serial;
+        }
+        return std::nullopt;
+    };
+
+    const std::vector<Vector3> first = use({});
     ASSERT_EQ(first.size(), 9u);
-    EXPECT_EQ(mergedCorners(), first);
-    EXPECT_EQ(mergedCorners(), first);
+    EXPECT_FALSE(keptSerial());
+    EXPECT_EQ(use({}), first);
+    const std::optional<std::uint64_t> kept = keptSerial();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(use({}), first);
+    EXPECT_EQ(keptSerial(), kept) << "the driver's copy of the run has to be handed over again";
+
+    // One that moves is worked out again, and the run is kept anew once all stay put.
+    const std::vector<Vector3> moved = use({0, 2, 0});
+    EXPECT_THAT(moved, testing::Contains(Vector3(0, 3, 5)));
+    EXPECT_FALSE(keptSerial());
+    EXPECT_EQ(use({0, 2, 0}), moved);
+    EXPECT_TRUE(keptSerial());
+    EXPECT_NE(keptSerial(), kept);
 }

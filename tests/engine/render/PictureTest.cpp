@@ -164,6 +164,26 @@ TEST_F(PictureTest, SmallMeshesWithOneMaterialAreOneDrawYetKeepTheirPlacesFacesA
     EXPECT_EQ(Use<DrawStatistics>().drawCalls, drawCalls);
 }
 
+TEST_F(PictureTest, MergedMeshesThatStayPutAreDrawnAgainFromWhatWasKeptOfThem)
+{
+    // The patch's triangles come before the merged ones in the frame's own vertices, so that drawing the kept ones
+    // from those would show.
+    Show(R"(ground, Object "Patch" { position = { 6, 0.5, 6 }, Patch { material = flat(blue) } },
+            (function(paint) return { tile("Left", { -5, 1, -5 }, 2, paint), tile("Right", { -5, 1, 5 }, 3, paint) }
+            end)(flat(red)))");
+    ASSERT_NE(Get<MeshRenderer>("Right").mesh, Get<MeshRenderer>("Left").mesh);
+    const std::array points{Vector3{-5, 1, -5}, Vector3{-5, 1, 5}, Vector3{6, 0.5f, 6}, Vector3{0, 0, 0}};
+    std::array<Color, points.size()> first{};
+    std::ranges::transform(points, first.begin(), [&](Vector3 point) { return At(point); });
+    ASSERT_GT(first[0].r, first[0].b + 0.3f);
+    ASSERT_GT(first[2].b, first[2].r + 0.3f);
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        for (std::size_t i = 0; i < points.size(); ++i)
+            EXPECT_TRUE(IsColor(At(points[i]), first[i])) << "frame " << frame << ", point " << i;
+    }
+}
+
 TEST_F(PictureTest, AVertexLitSurfaceTakesTheLampsAtItsCorners)
 {
     Show(R"(night, tile("Tile", { 0, 0, 0 }, 16, Material { vertexLit = true }),

@@ -191,6 +191,24 @@ void Surfaces::upload(const DrawQueue& queue)
     Upload(GL_ARRAY_BUFFER, instances, queue.Instances());
     if (const DynamicGeometry& geometry = queue.Geometry(); !geometry.indices.empty())
         dynamicGeometry.Fill(geometry.vertices, geometry.indices, GL_STREAM_DRAW);
+
+    // A kept run is handed over again only when its triangles have changed.
+    constexpr std::uint64_t ForgottenAfter = 256;
+    ++uploads;
+    std::erase_if(keptRuns, [&](const auto& entry) { return entry.second.lastUse + ForgottenAfter < uploads; });
+    uploadedRuns = &keptRuns[queue.GetLifetime().Key()];
+    uploadedRuns->lastUse = uploads;
+    for (const Batch& batch : queue.Opaque()) {
+        const std::uint32_t index = batch.kind.run;
+        if (index == DrawQueue::NoRun)
+            continue;
+        if (index >= uploadedRuns->runs.size())
+            uploadedRuns->runs.resize(index + 1);
+        const DrawQueue::KeptRun& run = queue.Run(index);
+        KeptRunCopies::Copy& copy = uploadedRuns->runs[index];
+        if (std::exchange(copy.serial, run.serial) != run.serial)
+            copy.geometry.Fill(run.geometry.vertices, run.geometry.indices, GL_STATIC_DRAW);
+    }
 }
 
 void Surfaces::drawBulbs(std::span<const DrawQueue::Bulb> bulbs)
@@ -247,6 +265,8 @@ int Surfaces::draw(const Batch& batch)
     const DrawQueue::Kind& kind = batch.kind;
     if (kind.mesh)
         resources.Use(*kind.mesh);
+    else if (kind.run != DrawQueue::NoRun)
+        uploadedRuns->runs[kind.run].geometry.Use();
     else
         dynamicGeometry.Use();
 

@@ -4,6 +4,8 @@
 #include "engine/render/gl/Canvas.h"
 #include "engine/render/gl/Resources.h"
 
+#include <unordered_map>
+
 namespace engine::gl {
 
 /// Draws what a DrawQueue holds.
@@ -49,10 +51,25 @@ private:
     /// Hands a software driver what it has been given to shade so far; other drivers need no telling.
     void flush();
 
+    /// The driver's copies of one queue's kept runs, by the run's index.
+    struct KeptRunCopies {
+        struct Copy {
+            std::uint64_t serial = 0;
+            Geometry geometry;
+        };
+        std::uint64_t lastUse = 0;
+        std::vector<Copy> runs;
+    };
+
     Device& device;
     Resources& resources;
     Buffer instances;
     Geometry dynamicGeometry;
+    /// By the queue's Lifetime key, so that a queue that ends takes its copies with it.
+    std::unordered_map<std::uint64_t, KeptRunCopies> keptRuns;
+    /// Those of the queue that was uploaded last.
+    KeptRunCopies* uploadedRuns = nullptr;
+    std::uint64_t uploads = 0;
     VertexArray bulbArray;
     Buffer bulbBuffer;
     int unflushedTriangles = 0;
