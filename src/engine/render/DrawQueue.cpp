@@ -61,6 +61,9 @@ void appendShifted(std::vector<std::uint32_t>& to, std::span<const std::uint32_t
 
 /// Merged copies that no view has had for so many uses of the queue give their place to others.
 constexpr std::uint64_t ForgottenAfter = 64;
+/// The same for the runs that they are drawn in. A view that moves puts other copies together at nearly every use, so
+/// these go sooner: on a walk, each run would otherwise hold its vertices, and the driver its copy, for seconds.
+constexpr std::uint64_t RunForgottenAfter = 8;
 
 /// To the bit, so that kept vertices are those that would be worked out now.
 constexpr auto samePlacement = [](const auto& a, const auto& b) {
@@ -311,7 +314,7 @@ std::uint32_t DrawQueue::keptRun()
     // The place of a run that has not been drawn for a while, or a new one.
     const auto oldest = std::ranges::min_element(keptRunEntries, {}, &KeptRunEntry::lastUse);
     std::uint32_t slot;
-    if (oldest != keptRunEntries.end() && oldest->lastUse + ForgottenAfter < uses) {
+    if (oldest != keptRunEntries.end() && oldest->lastUse + RunForgottenAfter < uses) {
         slot = static_cast<std::uint32_t>(oldest - keptRunEntries.begin());
     } else {
         slot = static_cast<std::uint32_t>(keptRuns.size());
