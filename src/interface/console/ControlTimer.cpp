@@ -28,10 +28,8 @@ void ControlTimer::OnDisable()
 engine::Routine ControlTimer::followTracker()
 {
     // The tracker comes with the park, which loads after the ride.
-    while (!timeTracker) {
-        timeTracker = engine::FindLoaded<rides::RestraintTimeTracker>();
+    while (!(timeTracker = engine::FindLoaded<rides::RestraintTimeTracker>()))
         co_await engine::Seconds(1);
-    }
     show(timeTracker->TimeInRide());
     timeTracker->OnCountingStarted.Subscribe(this, [this] { show(0); });
     timeTracker->OnCountIncremented.Subscribe(this, [this] { show(timeTracker->TimeInRide()); });

@@ -6,6 +6,8 @@
 #include "interface/console/FloatConsoleElements.h"
 #include "ride/commands/RideCommandExecuter.h"
 #include "ride/commands/WholeRideCommands.h"
+#include "ride/registry/ActiveRideRegistrar.h"
+#include "ride/restraints/AbstractRestraintController.h"
 #include "support/SceneTest.h"
 
 #include <gmock/gmock.h>
@@ -174,4 +176,27 @@ TEST_F(Console, ALongNameUnderALightSwitchTakesTwoLinesBetweenTheSwitchAndTheStr
             EXPECT_GT(bounds.min.y, -0.113f) << text << " hangs over the strip's edge";
         }
     }
+}
+
+TEST_F(Console, TheTimerShowsTheRunningCountAsSoonAsItIsSwitchedOn)
+{
+    Load(R"(
+        return {
+            Object "Ride" { Ride {}, RotationRestraintController {} },
+            Object "Park" { RestraintTimeTracker {} },
+            Object "Timer" { active = false, ControlTimer { text = "Digits" },
+                Object "Digits" { WorldText { font = "fonts/Inter-Bold", text = "--:--" } } },
+        })");
+    RunFor(6, 0.05f);
+    rides::ActiveRideRegistrar::Instance().SetActiveRide(&Get<rides::Ride>());
+    Get<rides::AbstractRestraintController>().Close();
+    RunFor(65.5f, 0.05f);
+
+    Get("Timer").SetActive(true);
+    Step();
+    EXPECT_EQ(Get<WorldText>("Digits").Text(), "01:04");
+    RunFor(1, 0.05f);
+    rides::ActiveRideRegistrar::Instance().SetActiveRide(nullptr);
+    Step();
+    EXPECT_EQ(Get<WorldText>("Digits").Text(), "01:05");
 }
