@@ -140,6 +140,22 @@ TEST_F(RideCameras, TheVisitorOnTheCamerasSeatIsHiddenOnlyWhileItLooksThroughHim
     EXPECT_FALSE(hatNotWorn.IsEnabled());
 }
 
+TEST_F(RideCameras, AnOccupiedSeatStaysInViewUntilItsVisitorSitsDown)
+{
+    RideSeat& seat = Get<RideSeat>("Seat");
+    const Renderer& bench = seat.GetObject().Add<MeshRenderer>();
+    Show("Rider");
+    Step(2);
+    EXPECT_TRUE(bench.IsEnabled());
+
+    seat.Occupy();
+    Step(3);
+    EXPECT_TRUE(bench.IsEnabled()) << "the visitor is still on his way";
+    CreateObject("Visitor", &seat.GetTransform()).Add<MeshRenderer>();
+    Step();
+    EXPECT_FALSE(bench.IsEnabled());
+}
+
 TEST_F(Cameras, ATurnedScreenIsReportedAndGetsItsOwnCameraAndFieldOfView)
 {
     Load(R"(local wide, tall = Object "Wide" { Camera {} }, Object "Tall" { Camera {}, FocusCameraOnObject {} }

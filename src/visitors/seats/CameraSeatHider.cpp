@@ -45,6 +45,7 @@ Routine CameraSeatHider::attachToSeat()
         co_return;
     }
     associatedSeat->OnOccupationChanged.Subscribe(this, &CameraSeatHider::followOccupation);
+    hideOccupant();
     followOccupation();
 }
 
@@ -66,7 +67,7 @@ void CameraSeatHider::followOccupation()
 
 Routine CameraSeatHider::hideOnceSeated()
 {
-    hideOccupant();
+    // A seat that is only booked stays in view until its visitor sits on it.
     while (associatedSeat && associatedSeat->GetTransform().ChildCount() == 0)
         co_await NextFrame();
     if (associatedSeat)
