@@ -249,22 +249,23 @@ void DrawQueue::mergeSmall()
                     break;
                 memberSlots.push_back(*slot);
             }
-            const bool stayedPut = memberSlots.size() == static_cast<std::size_t>(end - run);
-            if (stayedPut) {
+            if (memberSlots.size() == static_cast<std::size_t>(end - run))
                 merged.kind.run = keptRun();
+            const bool fromRun = merged.kind.run != NoRun;
+            if (fromRun) {
                 merged.kind.firstIndex = 0;
                 merged.kind.indexCount = static_cast<std::uint32_t>(keptRuns[merged.kind.run].geometry.indices.size());
             }
             for (auto member = run; member != end; ++member) {
                 Batch& batch = opaque.batches[member->batch];
-                if (!stayedPut)
+                if (!fromRun)
                     appendKept(batch);
                 merged.depth = std::min(merged.depth, batch.depth);
                 merged.bounds.Include(batch.bounds);
                 merged.copies += batch.copies;
                 batch.instanceCount = 0;
             }
-            if (!stayedPut)
+            if (!fromRun)
                 merged.kind.indexCount = static_cast<std::uint32_t>(geometry.indices.size()) - merged.kind.firstIndex;
             instances.push_back({rowsOf({}), tint});
             kept.push_back(merged);
@@ -305,13 +306,18 @@ std::uint32_t DrawQueue::keptRun()
     for (const std::uint32_t slot : memberSlots)
         memberSerials.push_back(keptCopies[slot].serial);
     for (std::size_t i = 0; i < keptRunEntries.size(); ++i) {
-        if (keptRunEntries[i].members == memberSerials) {
-            keptRunEntries[i].lastUse = uses;
+        KeptRunEntry& entry = keptRunEntries[i];
+        if (entry.members == memberSerials) {
+            // Copies that have stayed put together twice are likely to go on doing so.
+            entry.lastUse = uses;
+            if (keptRuns[i].serial == 0)
+                fill(keptRuns[i]);
             return static_cast<std::uint32_t>(i);
         }
     }
 
-    // The place of a run that has not been drawn for a while, or a new one.
+    // The place of a run that has not been drawn for a while, or a new one. A view that moves puts other copies
+    // together at nearly every use, so a run is only noted at first, and put together when it comes again.
     const auto oldest = std::ranges::min_element(keptRunEntries, {}, &KeptRunEntry::lastUse);
     std::uint32_t slot;
     if (oldest != keptRunEntries.end() && oldest->lastUse + RunForgottenAfter < uses) {
@@ -322,17 +328,21 @@ std::uint32_t DrawQueue::keptRun()
         keptRunEntries.emplace_back();
     }
     keptRunEntries[slot] = {uses, memberSerials};
-    KeptRun& run = keptRuns[slot];
+    keptRuns[slot].serial = 0;
+    keptRuns[slot].geometry.vertices.clear();
+    keptRuns[slot].geometry.indices.clear();
+    return NoRun;
+}
+
+void DrawQueue::fill(KeptRun& run)
+{
     run.serial = ++serials;
-    run.geometry.vertices.clear();
-    run.geometry.indices.clear();
     for (const std::uint32_t member : memberSlots) {
         const KeptCopies& copies = keptCopies[member];
         const auto firstVertex = static_cast<std::uint32_t>(run.geometry.vertices.size());
         run.geometry.vertices.insert(run.geometry.vertices.end(), copies.vertices.begin(), copies.vertices.end());
         appendShifted(run.geometry.indices, copies.indices, firstVertex);
     }
-    return slot;
 }
 
 void DrawQueue::appendKept(const Batch& batch)

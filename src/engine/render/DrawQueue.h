@@ -42,7 +42,8 @@ public:
 
     /// Merged copies that were all drawn before where they stand now, in the same order.
     struct KeptRun {
-        /// Changes whenever its triangles do, and differs from that of any other run of the same queue.
+        /// Changes whenever its triangles do, and differs from that of any other run of the same queue; 0 while the
+        /// run is only noted.
         std::uint64_t serial = 0;
         DynamicGeometry geometry;
     };
@@ -139,8 +140,10 @@ private:
     std::uint64_t shapeOf(const Batch& batch);
     /// The slot of the batch's kept copies where those are its copies as they stand now.
     std::optional<std::uint32_t> keptSlotOf(const Batch& batch);
-    /// The kept run of the copies in `memberSlots`, put together from them if none is left from an earlier use.
+    /// The kept run of the copies in `memberSlots`, or NoRun the first time that they stay put together.
     std::uint32_t keptRun();
+    /// Puts the copies in `memberSlots` together.
+    void fill(KeptRun& run);
     void forgetEnded();
     void append(const Batch& batch);
     int probeAt(Vector3 point) const;
@@ -192,7 +195,7 @@ private:
     std::uint64_t uses = 0;
     std::uint64_t serials = 0;
 
-    /// A run of merged copies as it was last put together, and the serials of its members' kept copies.
+    /// When a run of merged copies was last drawn, and the serials of its members' kept copies.
     struct KeptRunEntry {
         std::uint64_t lastUse = 0;
         std::vector<std::uint64_t> members;

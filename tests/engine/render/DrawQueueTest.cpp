@@ -101,8 +101,11 @@ TEST_F(DrawQueueTest, MergedCopiesThatStayPutGiveTheSameTrianglesAgain)
         return std::nullopt;
     };
 
+    // A run is put together once the copies have stayed put together twice.
     const std::vector<Vector3> first = use({});
     ASSERT_EQ(first.size(), 9u);
+    EXPECT_FALSE(keptSerial());
+    EXPECT_EQ(use({}), first);
     EXPECT_FALSE(keptSerial());
     EXPECT_EQ(use({}), first);
     const std::optional<std::uint64_t> kept = keptSerial();
@@ -114,7 +117,8 @@ TEST_F(DrawQueueTest, MergedCopiesThatStayPutGiveTheSameTrianglesAgain)
     const std::vector<Vector3> moved = use({0, 2, 0});
     EXPECT_THAT(moved, testing::Contains(Vector3(0, 3, 5)));
     EXPECT_FALSE(keptSerial());
-    EXPECT_EQ(use({0, 2, 0}), moved);
+    for (int again = 0; again < 2; ++again)
+        EXPECT_EQ(use({0, 2, 0}), moved);
     EXPECT_TRUE(keptSerial());
     EXPECT_NE(keptSerial(), kept);
 }

@@ -177,7 +177,7 @@ TEST_F(PictureTest, MergedMeshesThatStayPutAreDrawnAgainFromWhatWasKeptOfThem)
     std::ranges::transform(points, first.begin(), [&](Vector3 point) { return At(point); });
     ASSERT_GT(first[0].r, first[0].b + 0.3f);
     ASSERT_GT(first[2].b, first[2].r + 0.3f);
-    for (int frame = 0; frame < 2; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         Draw();
         for (std::size_t i = 0; i < points.size(); ++i)
             EXPECT_TRUE(IsColor(At(points[i]), first[i])) << "frame " << frame << ", point " << i;
