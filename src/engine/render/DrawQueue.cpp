@@ -347,19 +347,19 @@ void DrawQueue::fill(KeptRun& run)
 
 void DrawQueue::appendKept(const Batch& batch)
 {
-    const std::uint64_t shape = shapeOf(batch);
     const auto firstVertex = static_cast<std::uint32_t>(geometry.vertices.size());
+    if (const std::optional<std::uint32_t> slot = keptSlotOf(batch)) {
+        const KeptCopies& kept = keptCopies[*slot];
+        geometry.vertices.insert(geometry.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+        appendShifted(geometry.indices, kept.indices, firstVertex);
+        return;
+    }
+
+    // Copies of this shape that have moved keep their place; others take that of copies that have not been drawn for
+    // a while, or a new one.
+    const std::uint64_t shape = shapeOf(batch);
     auto entry = std::ranges::lower_bound(keptIndex, shape, {}, &KeptEntry::shape);
-    if (entry != keptIndex.end() && entry->shape == shape) {
-        KeptCopies& kept = keptCopies[entry->slot];
-        kept.lastUse = uses;
-        if (std::ranges::equal(kept.placements, placements, samePlacement)) {
-            geometry.vertices.insert(geometry.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-            appendShifted(geometry.indices, kept.indices, firstVertex);
-            return;
-        }
-    } else {
-        // The place of copies that have not been drawn for a while, or a new one.
+    if (entry == keptIndex.end() || entry->shape != shape) {
         auto oldest = std::ranges::min_element(keptCopies, {}, &KeptCopies::lastUse);
         std::uint32_t slot;
         if (oldest != keptCopies.end() && (oldest->placements.empty() || oldest->lastUse + ForgottenAfter < uses)) {
@@ -369,9 +369,9 @@ void DrawQueue::appendKept(const Batch& batch)
             slot = static_cast<std::uint32_t>(keptCopies.size());
             keptCopies.emplace_back();
         }
-        keptCopies[slot].lastUse = uses;
         entry = keptIndex.insert(std::ranges::lower_bound(keptIndex, shape, {}, &KeptEntry::shape), {shape, slot});
     }
+    keptCopies[entry->slot].lastUse = uses;
 
     const std::size_t firstCorner = geometry.indices.size();
     append(batch);
@@ -386,19 +386,19 @@ void DrawQueue::appendKept(const Batch& batch)
 
 void DrawQueue::forgetEnded()
 {
-    memberSerials.clear();
+    std::vector<std::uint64_t> forgotten;
     for (KeptCopies& kept : keptCopies) {
         if (!kept.placements.empty() && !kept.mesh.IsAlive()) {
-            memberSerials.push_back(kept.serial);
+            forgotten.push_back(kept.serial);
             kept = {};
         }
     }
-    if (memberSerials.empty())
+    if (forgotten.empty())
         return;
     std::erase_if(keptIndex, [&](const KeptEntry& entry) { return keptCopies[entry.slot].placements.empty(); });
     // The runs with those copies go too, with their memory.
     for (std::size_t i = 0; i < keptRuns.size(); ++i) {
-        if (std::ranges::find_first_of(keptRunEntries[i].members, memberSerials) != keptRunEntries[i].members.end()) {
+        if (std::ranges::find_first_of(keptRunEntries[i].members, forgotten) != keptRunEntries[i].members.end()) {
             keptRuns[i] = {};
             keptRunEntries[i] = {};
         }
