@@ -31,8 +31,9 @@ Refs<Transform> ridersOf(const RideSeatingsRegister& seats)
 
 bool isAnyQueuedWithChip(const rides::Ride& ride)
 {
-    const auto& queue = *ride.GetTransform().FindChild("Queue 1")->FindComponent<AgentQueue>();
-    return queue.Head() && queue.Head()->GetTransform().FindDescendant("Chip");
+    const Transform* queue = ride.GetTransform().FindChild("Queue 1");
+    const AgentQueue* waiting = queue ? queue->FindComponent<AgentQueue>() : nullptr;
+    return waiting && waiting->Head() && waiting->Head()->GetTransform().FindDescendant("Chip");
 }
 
 } // namespace
@@ -40,11 +41,14 @@ bool isAnyQueuedWithChip(const rides::Ride& ride)
 TEST_P(VisitorsJourney, PayQueueRideCheerAndMakeRoomForTheNext)
 {
     ASSERT_TRUE(Arrives(game, "GUI_Mobile"));
+    ASSERT_NE(rides::ActiveRideRegistrar::Instance().ActiveRide(), nullptr) << "the ticket's ride did not load";
     const rides::Ride& ride = *rides::ActiveRideRegistrar::Instance().ActiveRide();
     const auto& seats = *ride.FindComponent<RideSeatingsRegister>();
     const auto& security = *ride.FindComponent<rides::RideSecurityManager>();
     auto& program = *ride.FindInChildren<AbstractRideAutomatic>();
-    EXPECT_EQ(FindLoaded<visitors::HumansSpawnRateController>()->MaxAvailableHumans(), 44);
+    const auto* spawning = FindLoaded<visitors::HumansSpawnRateController>();
+    ASSERT_NE(spawning, nullptr) << "the fairground's crowd did not load";
+    EXPECT_EQ(spawning->MaxAvailableHumans(), 44);
 
     const double loaded = Time::Now();
     ASSERT_TRUE(game.WaitUntil([&] { return isAnyQueuedWithChip(ride); }, 60));

@@ -128,8 +128,9 @@ Status Render(const std::filesystem::path& folder, const std::string& ride)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        fmt::print(stderr, "usage: previews FOLDER [RIDE...]\n");
+    if (argc < 2 || argv[1][0] == '-') {
+        fmt::print(stderr,
+                   "usage: previews FOLDER [RIDE...]   the pictures of the rides' tickets, or of those missing\n");
         return 2;
     }
     const std::filesystem::path folder = argv[1];
