@@ -40,8 +40,11 @@ float Fit(Vector2 size, float em, float width, float height)
     return fitting;
 }
 
-/// The places of the blanks outside markup tags.
-std::vector<std::size_t> Blanks(std::string_view text, bool markup)
+/// A soft hyphen in UTF-8.
+constexpr std::string_view SoftHyphenBytes = "\xC2\xAD";
+
+/// The places outside markup tags where a line may break: the blanks and the soft hyphens.
+std::vector<std::size_t> Breaks(std::string_view text, bool markup)
 {
     std::vector<std::size_t> found;
     bool inTag = false;
@@ -50,10 +53,21 @@ std::vector<std::size_t> Blanks(std::string_view text, bool markup)
             inTag = true;
         else if (markup && text[i] == '>')
             inTag = false;
-        else if (text[i] == ' ' && !inTag)
+        else if (!inTag && (text[i] == ' ' || text.substr(i, SoftHyphenBytes.size()) == SoftHyphenBytes))
             found.push_back(i);
     }
     return found;
+}
+
+/// The text in two lines, broken at `at`; a soft hyphen there shows as a hyphen at the end of the first.
+std::string BrokenAt(std::string_view text, std::size_t at)
+{
+    std::string broken(text);
+    if (broken[at] == ' ')
+        broken[at] = '\n';
+    else
+        broken.replace(at, SoftHyphenBytes.size(), "-\n");
+    return broken;
 }
 
 } // namespace
@@ -68,20 +82,16 @@ Lettering::Lettering(const Font& font, std::string_view text, TextStyle style, f
 
     // A label that would shrink reads better in two lines, if its box is tall enough for them.
     if (width > 0 && height > 0 && scale < em) {
-        std::string broken(text);
-        std::optional<std::size_t> best;
-        for (const std::size_t blank : Blanks(text, style.markup)) {
-            broken[blank] = '\n';
+        std::optional<std::string> best;
+        for (const std::size_t at : Breaks(text, style.markup)) {
+            std::string broken = BrokenAt(text, at);
             layout.Arrange(font, broken, style, {});
             if (const float twoLines = Fit(layout.Size(), em, width, height); twoLines > scale) {
                 scale = twoLines;
-                best = blank;
+                best = std::move(broken);
             }
-            broken[blank] = ' ';
         }
-        if (best)
-            broken[*best] = '\n';
-        layout.Arrange(font, broken, style, {});
+        layout.Arrange(font, best ? *best : text, style, {});
     }
 
     for (const PlacedGlyph& placed : layout.Glyphs()) {

@@ -22,7 +22,8 @@ public:
     };
 
     /// The origin lies at `style.alignment` of the text's box. With a `width` above 0, a wider text shrinks to it; with
-    /// a `height` above 0 too, it shrinks to that box, and breaks into two lines at a blank where that keeps it larger.
+    /// a `height` above 0 too, it shrinks to that box, and breaks into two lines at a blank or a soft hyphen where that
+    /// keeps it larger. A soft hyphen shows as a hyphen where the line breaks, and not at all elsewhere.
     Lettering(const Font& font, std::string_view text, TextStyle style, float width = 0, float height = 0);
 
     /// Without blanks.

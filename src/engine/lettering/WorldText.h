@@ -35,7 +35,7 @@ private:
     /// Metres; a wider text shrinks. 0 for no limit.
     float maxWidth = 0;
     /// Metres; a taller text shrinks. With a `maxWidth` too, a text that would shrink breaks into two lines at a blank
-    /// where that leaves its letters larger. 0 for no limit.
+    /// or a soft hyphen where that leaves its letters larger. 0 for no limit.
     float maxHeight = 0;
     /// In ems.
     float letterSpacing = 0;

@@ -13,6 +13,12 @@ constexpr float Tolerance = 0.01f;
 constexpr float ShrinkStep = 0.96f;
 constexpr char32_t EllipsisCharacter = U'…';
 
+/// Control characters and soft hyphens take no room and leave no mark.
+bool Unseen(char32_t character)
+{
+    return character < U' ' || character == SoftHyphen;
+}
+
 } // namespace
 
 void TextLayout::Arrange(const Font& font, std::string_view text, const TextStyle& style, Vector2 box)
@@ -40,9 +46,16 @@ void TextLayout::measure(const Font& font, const TextStyle& style)
     advances.clear();
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char32_t character = characters[i].character;
-        float advance = character < U' ' ? 0 : font.Advance(character);
-        if (i + 1 < characters.size())
-            advance += font.Kerning(character, characters[i + 1].character) + style.letterSpacing;
+        float advance = 0;
+        if (!Unseen(character)) {
+            // Kerned as if no soft hyphen stood between.
+            std::size_t next = i + 1;
+            while (next < characters.size() && characters[next].character == SoftHyphen)
+                ++next;
+            advance = font.Advance(character);
+            if (next < characters.size())
+                advance += font.Kerning(character, characters[next].character) + style.letterSpacing;
+        }
         advances.push_back(advance);
     }
 }
@@ -113,7 +126,7 @@ void TextLayout::place(const Font& font, const TextStyle& style, Vector2 box)
         float x = (box.x - line.width) * style.alignment.x;
         for (std::size_t i = line.first; i < line.last; ++i) {
             const float advance = advances[i] * fontSize;
-            if (characters[i].character >= U' ')
+            if (!Unseen(characters[i].character))
                 glyphs.push_back({characters[i], {x, baseline}, advance});
             x += advance;
         }

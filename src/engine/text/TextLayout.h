@@ -10,6 +10,9 @@ namespace engine {
 
 class Font;
 
+/// Marks where a long word may be broken. Laid out here it shows nothing; flat letters in the world break there.
+constexpr char32_t SoftHyphen = U'\u00AD';
+
 /// What becomes of a line that is wider than its box.
 enum class TextOverflow { Spill, Wrap, Ellipsis };
 

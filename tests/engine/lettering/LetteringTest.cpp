@@ -4,6 +4,9 @@
 #include "engine/scene/Assets.h"
 #include "support/SceneTest.h"
 
+#include <gmock/gmock.h>
+#include <map>
+#include <ranges>
 #include <set>
 
 using namespace engine;
@@ -91,4 +94,34 @@ TEST_F(Lettering3D, AWordyTextThatWouldShrinkBreaksAtTheBlankThatLeavesItLargest
         worst = std::min(worst, scale);
     }
     EXPECT_GT(balanced, worst);
+}
+
+TEST_F(Lettering3D, AWordThatWouldShrinkBreaksAtASoftHyphenWhichShowsOnlyThere)
+{
+    const std::shared_ptr<Font> font = LoadAsset<Font>("fonts/Inter-Bold");
+    const TextStyle style{.size = 1, .alignment = {0.5f, 0.5f}};
+    // The number of letters in each line, from the top.
+    const auto read = [](const Lettering& lettering) {
+        std::map<float, std::size_t> lines;
+        for (const Lettering::Letter& letter : lettering.Letters())
+            ++lines[-letter.origin.y];
+        const auto counts = lines | std::views::values;
+        return std::vector(counts.begin(), counts.end());
+    };
+    const std::string word = "Rück\u00ADwand";
+    const float oneLine = Lettering(*font, "Rückwand", style, 2).Scale();
+
+    // Four letters and the hyphen, then four letters.
+    const Lettering broken(*font, word, style, 2, 3);
+    EXPECT_THAT(read(broken), testing::ElementsAre(5u, 4u));
+    EXPECT_GT(broken.Scale(), oneLine * 1.5f);
+    EXPECT_LE(broken.InkBounds().Size().x, 2.001f);
+
+    // Where it fits, or may not take two lines, the mark shows nothing and takes no room.
+    for (const auto& [width, height] : {std::pair{20.0f, 3.0f}, {2.0f, 0.0f}}) {
+        const Lettering whole(*font, word, style, width, height);
+        EXPECT_THAT(read(whole), testing::ElementsAre(8u)) << width << " by " << height;
+        EXPECT_NEAR(whole.InkBounds().Size().x, Lettering(*font, "Rückwand", style, width, height).InkBounds().Size().x,
+                    1e-5f);
+    }
 }

@@ -76,6 +76,12 @@ TEST_F(FontTest, LinesBreakAtBlanksAndHyphensAndSplitAWordOnlyWhenTheyMust)
     EXPECT_THAT(linesOf("To the top", {}, {widthOf("To the top"), 100}), ElementsAre("To the top"));
 }
 
+TEST_F(FontTest, ASoftHyphenShowsNothingAndTakesNoRoom)
+{
+    EXPECT_THAT(linesOf("nnn\u00ADnnn", {}, {100, 100}), ElementsAre("nnnnnn"));
+    EXPECT_NEAR(layout.Size().x, widthOf("nnnnnn"), 1e-4f);
+}
+
 TEST_F(FontTest, TooLongATextShrinksFirstAndIsShortenedOnlyAtItsSmallestSize)
 {
     const float width = widthOf("nnnnnnnn");

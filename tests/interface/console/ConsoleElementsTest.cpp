@@ -1,5 +1,7 @@
+#include "engine/lettering/Lettering.h"
 #include "engine/lettering/WorldText.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Assets.h"
 #include "engine/serialization/ObjectGraph.h"
 #include "foundation/localization/Localization.h"
 #include "interface/console/BoolConsoleElements.h"
@@ -151,7 +153,7 @@ TEST_F(Console, ItsLabelsFollowAChangeOfLanguage)
     Enter("tango");
     Localization::Instance().switchLanguage("German");
     EXPECT_EQ(Get<WorldText>("Brake/Label").Text(), "Bremse");
-    EXPECT_EQ(Get<WorldText>("Running lights/Switch/Label").Text(), "Schriftzug");
+    EXPECT_EQ(Get<WorldText>("Running lights/Switch/Label").Text(), "Schrift\u00ADzug");
 }
 
 TEST_F(Console, ALongNameUnderALightSwitchTakesTwoLinesBetweenTheSwitchAndTheStripsEdge)
@@ -174,6 +176,29 @@ TEST_F(Console, ALongNameUnderALightSwitchTakesTwoLinesBetweenTheSwitchAndTheStr
         for (const auto& [text, bounds] : labels) {
             EXPECT_LT(bounds.max.y, -0.024f) << text << " reaches into the switch's socket";
             EXPECT_GT(bounds.min.y, -0.113f) << text << " hangs over the strip's edge";
+        }
+    }
+}
+
+TEST_F(Console, EveryNameUnderALightSwitchReadsNearlyAtFullSizeInEitherLanguage)
+{
+    for (const char* ride : {"dandelion", "firebird", "grasshopper", "hightide", "moonwheel", "overthrow", "skylark",
+                             "snowrun", "somersault", "starfall", "sundial", "tango", "tumbler", "whirligig"}) {
+        for (const char* language : {"English", "German"}) {
+            SCOPED_TRACE(fmt::format("{} in {}", ride, language));
+            Restart();
+            Enter(ride);
+            Localization::Instance().switchLanguage(language);
+            const std::shared_ptr<Font> font = LoadAsset<Font>("fonts/Inter-Bold");
+            for (const WorldText* label : Get("Running lights").FindAllInChildren<WorldText>()) {
+                const float em = label->FontSize() / 10;
+                const Vector3 ink = label->TextBounds().Size();
+                if (ink.y > 1.25f * em)
+                    continue; // two lines, which are larger than one would be
+                const Vector3 natural =
+                    Lettering(*font, label->Text(), {.size = em, .alignment = {0.5f, 0.5f}}).InkBounds().Size();
+                EXPECT_GT(ink.y, 0.8f * natural.y) << label->Text() << " has shrunk";
+            }
         }
     }
 }
