@@ -93,6 +93,8 @@ engine::Result<CommandLine> CommandLine::Parse(std::span<const char* const> argu
         ->group(developers);
     app.add_flag("--headless", options.headless, "No window or sound; steps of 1/60 s as fast as they go")
         ->group(developers);
+    app.add_flag("--verbose", line.verbose, "Show the log's notes too, besides its warnings and errors")
+        ->group(developers);
 
     // The option library reports through exceptions, which go no further than this.
     try {

@@ -31,6 +31,11 @@ int main(int argc, char** argv)
         fmt::print("{}", line->answer);
         return EXIT_SUCCESS;
     }
+    // The log's notes are for developers; a player sees what went wrong.
+    const engine::LogSink shown([verbose = line->verbose](engine::LogLevel level, std::string_view text) {
+        if (verbose || level != engine::LogLevel::Information)
+            engine::Log::Print(level, text);
+    });
     if (const engine::Status played = Play(line->options); !played) {
         engine::Log::Error("{}", played.Message());
         return EXIT_FAILURE;

@@ -81,6 +81,16 @@ TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine)
     }
 }
 
+TEST_F(ProgramTest, TheLogsNotesShowOnlyWhenAsked)
+{
+    // At the first start, the save file notes that it is created.
+    const std::string command = "$showman --headless --size 320x200 --frames 30 ";
+    ASSERT_EQ(run(command + "--data-dir quiet"), 0) << read();
+    EXPECT_THAT(read(), testing::Not(HasSubstr("info: ")));
+    ASSERT_EQ(run(command + "--data-dir told --verbose"), 0) << read();
+    EXPECT_THAT(read(), HasSubstr("info: Creating fresh savefile"));
+}
+
 TEST_F(ProgramTest, AHeadlessScreenshotNeedsNoDisplayAndAFailedOneIsNoSuccess)
 {
     const std::string command = "$showman --headless --scene Workshop --size 320x200 --frames 2 --screenshot ";

@@ -24,6 +24,11 @@ void Log::Write(LogLevel level, std::string_view line)
 {
     if (!handlers.empty())
         return (*handlers.back())(level, line);
+    Print(level, line);
+}
+
+void Log::Print(LogLevel level, std::string_view line)
+{
     const char* label = level == LogLevel::Error ? "error" : (level == LogLevel::Warning ? "warning" : "info");
     std::fprintf(stderr, "%s: %.*s\n", label, static_cast<int>(line.size()), line.data());
 }

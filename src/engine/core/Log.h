@@ -29,6 +29,8 @@ namespace Log {
 
 void Write(LogLevel level, std::string_view line);
 void Write(LogLevel level, fmt::string_view format, fmt::format_args args);
+/// Writes the line to the standard error stream with its level, as the log does while no sink lives.
+void Print(LogLevel level, std::string_view line);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args)
