@@ -22,9 +22,7 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# With these settings ccache accepts precompiled headers, and checkouts in different folders share one cache. Names of
-# source files in messages stand relative to the checkout, so that one taken from the cache names the right file.
-add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+# With these settings ccache accepts precompiled headers, and checkouts in different folders share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
