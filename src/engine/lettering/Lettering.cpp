@@ -40,9 +40,6 @@ float Fit(Vector2 size, float em, float width, float height)
     return fitting;
 }
 
-/// A soft hyphen in UTF-8.
-constexpr std::string_view SoftHyphenBytes = "\xC2\xAD";
-
 /// The places outside markup tags where a line may break: the blanks and the soft hyphens.
 std::vector<std::size_t> Breaks(std::string_view text, bool markup)
 {
@@ -53,7 +50,7 @@ std::vector<std::size_t> Breaks(std::string_view text, bool markup)
             inTag = true;
         else if (markup && text[i] == '>')
             inTag = false;
-        else if (!inTag && (text[i] == ' ' || text.substr(i, SoftHyphenBytes.size()) == SoftHyphenBytes))
+        else if (!inTag && (text[i] == ' ' || text.substr(i, SoftHyphenUtf8.size()) == SoftHyphenUtf8))
             found.push_back(i);
     }
     return found;
@@ -66,7 +63,7 @@ std::string BrokenAt(std::string_view text, std::size_t at)
     if (broken[at] == ' ')
         broken[at] = '\n';
     else
-        broken.replace(at, SoftHyphenBytes.size(), "-\n");
+        broken.replace(at, SoftHyphenUtf8.size(), "-\n");
     return broken;
 }
 

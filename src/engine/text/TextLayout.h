@@ -12,6 +12,8 @@ class Font;
 
 /// Marks where a long word may be broken. Laid out here it shows nothing; flat letters in the world break there.
 constexpr char32_t SoftHyphen = U'\u00AD';
+/// The same in the UTF-8 of a text.
+constexpr std::string_view SoftHyphenUtf8 = "\xC2\xAD";
 
 /// What becomes of a line that is wider than its box.
 enum class TextOverflow { Spill, Wrap, Ellipsis };
