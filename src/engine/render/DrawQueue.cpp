@@ -408,9 +408,24 @@ void DrawQueue::forgetEnded()
 void DrawQueue::append(const Batch& batch)
 {
     const MeshData& mesh = batch.kind.mesh->Data();
-    // A sub-mesh mostly uses a short run of a large mesh's vertices.
+    // A sub-mesh mostly uses a short run of a large mesh's vertices. Which ones, in the order of their first corner,
+    // and their colours are the same for every copy, so they are worked out once.
     const auto corners = std::span(mesh.indices).subspan(batch.kind.firstIndex, batch.kind.indexCount);
     const auto [lowest, highest] = std::ranges::minmax(corners);
+    placed.assign(highest - lowest + 1, Unplaced);
+    usedVertices.clear();
+    usedColors.clear();
+    localCorners.clear();
+    for (const std::uint32_t i : corners) {
+        std::uint32_t& at = placed[i - lowest];
+        if (at == Unplaced) {
+            at = static_cast<std::uint32_t>(usedVertices.size());
+            usedVertices.push_back(i);
+            usedColors.push_back(Pixel::From(mesh.colors[i]));
+        }
+        localCorners.push_back(at);
+    }
+
     for (std::uint32_t copy = 0; copy < batch.instanceCount; ++copy) {
         const auto& [rowX, rowY, rowZ] = instances[batch.firstInstance + copy].rows;
         const Vector3 x{rowX.x, rowY.x, rowZ.x}, y{rowX.y, rowY.y, rowZ.y}, z{rowX.z, rowY.z, rowZ.z};
@@ -419,18 +434,16 @@ void DrawQueue::append(const Batch& batch)
         // As the shaders turn them: the cofactors keep normals square to an unevenly scaled surface.
         const Vector3 normalX = Cross(y, z), normalY = Cross(z, x), normalZ = Cross(x, y);
 
-        placed.assign(highest - lowest + 1, Unplaced);
-        const std::size_t firstCorner = geometry.indices.size();
-        for (const std::uint32_t i : corners) {
-            std::uint32_t& at = placed[i - lowest];
-            if (at == Unplaced) {
-                const Vector3 p = mesh.positions[i], n = mesh.normals[i];
-                at = geometry.AddVertex({x * p.x + y * p.y + z * p.z + offset,
+        const auto firstVertex = static_cast<std::uint32_t>(geometry.vertices.size());
+        for (std::size_t k = 0; k < usedVertices.size(); ++k) {
+            const std::uint32_t i = usedVertices[k];
+            const Vector3 p = mesh.positions[i], n = mesh.normals[i];
+            geometry.vertices.push_back({x * p.x + y * p.y + z * p.z + offset,
                                          (normalX * n.x + normalY * n.y + normalZ * n.z).Normalized() * handedness,
-                                         mesh.uvs[i], Pixel::From(mesh.colors[i])});
-            }
-            geometry.indices.push_back(at);
+                                         mesh.uvs[i], usedColors[k]});
         }
+        const std::size_t firstCorner = geometry.indices.size();
+        appendShifted(geometry.indices, localCorners, firstVertex);
         // A mirrored copy keeps its front by turning the order of its corners.
         if (handedness < 0) {
             for (std::size_t corner = firstCorner; corner + 2 < geometry.indices.size(); corner += 3)

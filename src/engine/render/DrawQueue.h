@@ -158,8 +158,13 @@ private:
     std::vector<Bulb> bulbs;
     std::vector<Mergeable> mergeable;
     std::vector<Batch> kept;
-    /// For each vertex of the mesh being merged, its index in Geometry, or Unplaced.
+    /// For each vertex of the sub-mesh being merged, its place among those that its corners use, or Unplaced.
     std::vector<std::uint32_t> placed;
+    /// The vertices that its corners use, in the order of their first use, with their colours.
+    std::vector<std::uint32_t> usedVertices;
+    std::vector<Pixel> usedColors;
+    /// Its corners, as places in `usedVertices`.
+    std::vector<std::uint32_t> localCorners;
     DynamicGeometry geometry;
 
     /// One copy of a sub-mesh that is merged, as far as its vertices depend on it.

@@ -43,6 +43,7 @@ Sphere LightVolume::BoundingSphere() const
 void LightGrid::Fill(std::span<const LightVolume> lights)
 {
     std::ranges::fill(cells, Cell{});
+    std::ranges::fill(counts, 0);
     Bounds all;
     for (const LightVolume& light : lights) {
         const Sphere sphere = light.BoundingSphere();
@@ -112,9 +113,9 @@ void LightGrid::add(const LightVolume& light, std::uint8_t number)
         const int lastColumn = cellAlong(0, light.position.x + to);
         for (int layer = lowest; layer <= highest; ++layer) {
             for (int column = cellAlong(0, light.position.x + from); column <= lastColumn; ++column) {
-                Cell& cell = cells[static_cast<std::size_t>((layer * CellsPerSide + row) * CellsPerSide + column)];
-                if (const auto free = std::ranges::find(cell, 0); free != cell.end())
-                    *free = number;
+                const auto at = static_cast<std::size_t>((layer * CellsPerSide + row) * CellsPerSide + column);
+                if (std::uint8_t& count = counts[at]; count < std::tuple_size_v<Cell>)
+                    cells[at][count++] = number;
             }
         }
     }

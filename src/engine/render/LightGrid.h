@@ -45,6 +45,8 @@ private:
     int layerAt(float height) const;
 
     std::vector<Cell> cells = std::vector<Cell>(CellsPerSide * CellsPerSide * Layers);
+    /// How many lights each cell lists so far.
+    std::vector<std::uint8_t> counts = std::vector<std::uint8_t>(cells.size());
     Vector2 corner;
     Vector2 cellsPerMetre;
     float bottom = 0;
