@@ -2,8 +2,9 @@ find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# Only the tests and the benchmarks need these, so a build for playing goes without them.
+find_package(GTest)
+find_package(benchmark)
 
 # Only the engine's own source files see these.
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET sdl2 epoxy glu ode openal vorbisfile freetype2 lua5.4-c++ stb)
