@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::Add(std::span<const DrawVertex> newVertices, std::span<const std::uint32_t> newIndices,
@@ -20,8 +22,10 @@ void DrawList::Add(std::span<const DrawVertex> newVertices, std::span<const std:
         for (auto vertex = vertices.begin() + first; vertex != vertices.end(); ++vertex)
             vertex->uv = Untextured;
     }
-    for (const std::uint32_t index : newIndices)
-        indices.push_back(first + index);
+    const std::size_t start = indices.size();
+    indices.resize(start + newIndices.size());
+    std::ranges::transform(newIndices, indices.begin() + static_cast<std::ptrdiff_t>(start),
+                           [first](std::uint32_t index) { return first + index; });
 }
 
 void DrawList::AddRectangle(const Rectangle& area, Color color, const Texture* texture, const Rectangle& uv,

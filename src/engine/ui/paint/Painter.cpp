@@ -74,8 +74,10 @@ void Painter::Shadow(const Rectangle& area, float radius, float reach, Color col
 {
     constexpr int Bands = 4;
     constexpr float Drop = 0.3f;
+    if (reach <= 0)
+        return;
     std::optional<Shape> shape = shapeOf(area, radius);
-    if (!shape || reach <= 0)
+    if (!shape)
         return;
     shape->cornerSteps = std::max(shape->cornerSteps, Bands);
     for (int band = 0; band <= Bands; ++band) {
@@ -144,7 +146,7 @@ std::optional<Painter::Shape> Painter::shapeOf(const Rectangle& area, float radi
     }
     shape.pixel = 1 / std::max(placement.right.Length(), placement.up.Length());
     shape.radius = Clamp(radius, 0, std::min(shape.area.width, shape.area.height) / 2);
-    shape.cornerSteps = std::min(CeilToInt(1.4f * std::sqrt(shape.radius / shape.pixel)), 32);
+    shape.cornerSteps = std::min(CeilToInt(1.4f * std::sqrt(shape.radius / shape.pixel)), MostCornerSteps);
     return shape;
 }
 
@@ -152,7 +154,9 @@ void Painter::addVertex(Vector2 point, const Rectangle& area, const Paint& paint
 {
     const Vector2 fraction{(point.x - area.x) / area.width, (point.y - area.y) / area.height};
     const Color color = Lerp(paint.bottom, paint.top, fraction.y);
-    vertices.push_back({surface.placement.Apply(point), pointIn(paint.uv, fraction),
+    // The draw list gives untextured vertices a uv of its own, so theirs is not worked out.
+    vertices.push_back({surface.placement.Apply(point),
+                        paint.texture ? pointIn(paint.uv, fraction) : DrawList::Untextured,
                         color.WithAlpha(color.a * alpha * surface.alpha)});
 }
 
@@ -164,30 +168,57 @@ void Painter::addRing(const Shape& shape, float inset, const Paint& paint, float
     const Rectangle centers = Rectangle::Between(shape.area.Min() + margin, shape.area.Max() - margin);
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    const float stepAngle = Pi / 2 / static_cast<float>(std::max(shape.cornerSteps, 1));
+    const std::span<const Vector2> turns = outwardsFor(shape.cornerSteps);
+    const std::size_t perCorner = turns.size() / Corners.size();
     for (std::size_t corner = 0; corner < Corners.size(); ++corner) {
-        for (int step = 0; step <= shape.cornerSteps; ++step) {
-            const float angle = static_cast<float>(corner) * Pi / 2 + static_cast<float>(step) * stepAngle;
-            const Vector2 outwards{std::cos(angle), std::sin(angle)};
-            addVertex(pointIn(centers, Corners[corner]) + outwards * radius + shift, shape.area, paint, alpha);
-        }
+        const Vector2 center = pointIn(centers, Corners[corner]);
+        for (const Vector2 outwards : turns.subspan(corner * perCorner, perCorner))
+            addVertex(center + outwards * radius + shift, shape.area, paint, alpha);
     }
 
     if (first == 0)
         return;
     const auto count = static_cast<std::uint32_t>(vertices.size()) - first;
+    std::uint32_t* out = growIndices(6 * count);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t here = first + i;
         const std::uint32_t next = first + (i + 1) % count;
-        indices.insert(indices.end(), {here, next, here - count, next, next - count, here - count});
+        const std::array<std::uint32_t, 6> quad{here, next, here - count, next, next - count, here - count};
+        out = std::ranges::copy(quad, out).out;
     }
 }
 
 void Painter::addFan(std::size_t first)
 {
     const auto hub = static_cast<std::uint32_t>(first);
-    for (std::uint32_t i = hub + 2; i < vertices.size(); ++i)
-        indices.insert(indices.end(), {hub, i - 1, i});
+    const auto end = static_cast<std::uint32_t>(vertices.size());
+    if (end < hub + 2)
+        return;
+    std::uint32_t* out = growIndices(3 * (end - hub - 2));
+    for (std::uint32_t i = hub + 2; i < end; ++i)
+        out = std::ranges::copy(std::array{hub, i - 1, i}, out).out;
+}
+
+std::uint32_t* Painter::growIndices(std::size_t count)
+{
+    const std::size_t start = indices.size();
+    indices.resize(start + count);
+    return indices.data() + start;
+}
+
+std::span<const Vector2> Painter::outwardsFor(int cornerSteps)
+{
+    std::vector<Vector2>& turns = outwards[static_cast<std::size_t>(cornerSteps)];
+    if (!turns.empty())
+        return turns;
+    const float stepAngle = Pi / 2 / static_cast<float>(std::max(cornerSteps, 1));
+    for (std::size_t corner = 0; corner < Corners.size(); ++corner) {
+        for (int step = 0; step <= cornerSteps; ++step) {
+            const float angle = static_cast<float>(corner) * Pi / 2 + static_cast<float>(step) * stepAngle;
+            turns.push_back({std::cos(angle), std::sin(angle)});
+        }
+    }
+    return turns;
 }
 
 void Painter::flush(const Texture* texture)

@@ -52,6 +52,8 @@ public:
     void Glyphs(const Font& font, const TextLayout& layout, Vector2 corner, Color color, bool plain = false);
 
 private:
+    static constexpr int MostCornerSteps = 32;
+
     /// A box as it is drawn: on whole pixels, and with a radius that fits.
     struct Shape {
         Rectangle area;
@@ -66,6 +68,11 @@ private:
     /// Adds the shape's outline, moved inwards by `inset`, and joins it to the outline before it.
     void addRing(const Shape& shape, float inset, const Paint& paint, float alpha, Vector2 shift = {});
     void addFan(std::size_t first);
+    /// Makes room for so many indices at the end, and gives where they go.
+    std::uint32_t* growIndices(std::size_t count);
+    /// The directions from a rounded corner's center to its steps, corner after corner, for every shape with so many
+    /// steps: they are worked out once.
+    std::span<const Vector2> outwardsFor(int cornerSteps);
     void flush(const Texture* texture);
     GlyphAtlas::Glyph findGlyph(const Font& font, char32_t character, float size, int phase);
 
@@ -73,6 +80,7 @@ private:
     Surface surface;
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::array<std::vector<Vector2>, MostCornerSteps + 1> outwards;
     GlyphAtlas atlas;
     std::shared_ptr<Texture> atlasTexture;
     /// Of atlases that filled up in this frame; what was painted before still needs them.
