@@ -40,12 +40,15 @@ bool SceneItem::search(const Cast& cast, Reach reach, Include include, FunctionR
 
 void* SceneItem::findFirst(const Cast& cast, Reach reach, Include include) const
 {
-    // The search of the own object is the one made most often, by far: it goes without the callback.
-    if (reach == Reach::Own && &cast != &CastTo<Transform>()) {
-        for (const std::unique_ptr<Component>& component : ownObject->components)
-            if (void* found = component->As(cast))
-                return found;
-        return nullptr;
+    // The searches of the own object and of those above it are made most often, by far: they go without the callback.
+    if (reach != Reach::Down && &cast != &CastTo<Transform>()) {
+        void* found = findOwn(cast);
+        if (reach == Reach::Up) {
+            for (const Transform* node = ownTransform->Parent(); node && !found; node = node->Parent())
+                if (include != Include::ActiveOnly || node->GetObject().IsActiveSelf())
+                    found = node->findOwn(cast);
+        }
+        return found;
     }
     void* first = nullptr;
     search(cast, reach, include, [&](void* found, Lifetime) {
@@ -53,6 +56,14 @@ void* SceneItem::findFirst(const Cast& cast, Reach reach, Include include) const
         return true;
     });
     return first;
+}
+
+void* SceneItem::findOwn(const Cast& cast) const
+{
+    for (const std::unique_ptr<Component>& component : ownObject->components)
+        if (void* found = component->As(cast))
+            return found;
+    return nullptr;
 }
 
 void SceneItem::forEachOwn(const Cast& cast, FunctionRef<void(void*)> visit) const

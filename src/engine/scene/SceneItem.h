@@ -3,6 +3,8 @@
 #include "engine/content/Authored.h"
 #include "engine/core/FunctionRef.h"
 
+#include <type_traits>
+
 namespace engine {
 
 class Component;
@@ -39,7 +41,11 @@ public:
     template <class T>
     T* FindComponent() const
     {
-        return first<T>(Reach::Own, Include::Inactive);
+        // The transform is in no list of components: only a search by its own class looks at it.
+        if constexpr (std::is_same_v<T, Transform>)
+            return first<T>(Reach::Own, Include::Inactive);
+        else
+            return static_cast<T*>(findOwn(CastTo<T>()));
     }
     template <class T>
     Refs<T> FindComponents() const
@@ -86,6 +92,8 @@ private:
     /// Stops, and gives true, when `take` does.
     bool search(const Cast& cast, Reach reach, Include include, FunctionRef<bool(void*, Lifetime)> take) const;
     void* findFirst(const Cast& cast, Reach reach, Include include) const;
+    /// Among the own object's components only.
+    void* findOwn(const Cast& cast) const;
     void forEachOwn(const Cast& cast, FunctionRef<void(void*)> visit) const;
 
     template <class T>
