@@ -37,9 +37,12 @@ void Control::OnLateFrame()
     constexpr std::array Triggers{StateTrigger::Normal, StateTrigger::Highlighted, StateTrigger::Pressed,
                                   StateTrigger::Disabled};
     Animator* animator = FindComponent<Animator>();
-    if (!animator || State() == animatedState)
+    if (!animator)
         return;
-    animatedState = State();
+    const ControlState state = State();
+    if (state == animatedState)
+        return;
+    animatedState = state;
     for (std::size_t i = 0; i < Triggers.size(); ++i)
         if (animator->HasParameter(Triggers[i]))
             animator->SetBool(Triggers[i], i == static_cast<std::size_t>(animatedState));
