@@ -186,6 +186,18 @@ TEST_F(Lifecycle, SearchesGoDepthFirstAndSkipWhatIsSwitchedOff)
     EXPECT_EQ(FindObject("Deep"), nullptr);
 }
 
+TEST_F(Lifecycle, SearchesUpwardsStartAtTheOwnObjectAndSkipParentsThatAreSwitchedOff)
+{
+    Load(R"(local s = Stepper {} return Object "A" { s, Object "Off" { active = false, s, Object "Leaf" {} } })");
+    const Object& leaf = Get("Leaf");
+    EXPECT_EQ(leaf.FindInParents<Stepper>()->Name(), "A");
+    EXPECT_EQ(leaf.FindInParents<Stepper>(Include::Inactive)->Name(), "Off");
+    EXPECT_EQ(Get("Off").FindInParents<Stepper>()->Name(), "Off");
+    EXPECT_EQ(leaf.FindInParents<Transform>(), &leaf.GetTransform());
+    EXPECT_EQ(leaf.FindComponent<Transform>(), &leaf.GetTransform());
+    EXPECT_EQ(leaf.FindComponent<Stepper>(), nullptr);
+}
+
 // A search remembers which classes answer to it, and must still see classes that come, go and come back after it.
 TEST_F(Lifecycle, SearchesByInterfaceFollowTheClassesThatComeAndGo)
 {

@@ -56,27 +56,28 @@ void Canvases::collect(const Rect& rect, Context context)
     surface.placement = surface.placement * rect.PlacementIn(context.area);
     context.area = rect.AreaIn(context.area.Size());
 
-    if (const Canvas* canvas = rect.FindComponent<Canvas>()) {
+    const auto [canvas, group, mask] = FindEach<Canvas, CanvasGroup, Mask>(rect);
+    if (canvas) {
         if (!canvas->IsEnabled())
             return;
         context.sortOrder = canvas->SortOrder();
         surface.clip = Rectangle::Between({}, ScreenSize());
     }
-    if (const CanvasGroup* group = FindEnabled<CanvasGroup>(rect)) {
+    if (group && group->IsEnabled()) {
         surface.alpha *= Clamp01(group->Alpha());
         context.blocksPointer = context.blocksPointer && group->BlocksPointer();
     }
     if (surface.alpha <= 0 || surface.placement.IsFlat())
         return;
-    if (FindEnabled<Mask>(rect))
+    if (mask && mask->IsEnabled())
         surface.clip = surface.clip.Intersection(surface.placement.Enclose(context.area));
 
     if (!surface.clip.Intersection(surface.placement.Enclose(context.area)).IsEmpty()) {
-        rect.ForEachComponent<Graphic>([&](Graphic& graphic) {
-            if (graphic.IsEnabled())
-                shown.push_back({graphic, context.area, surface, context.blocksPointer && graphic.BlocksPointer(),
+        // Nothing here adds or removes components, so the plain list serves.
+        for (const std::unique_ptr<Component>& component : rect.GetObject().Components())
+            if (Graphic* graphic = component->As<Graphic>(); graphic && graphic->IsEnabled())
+                shown.push_back({*graphic, context.area, surface, context.blocksPointer && graphic->BlocksPointer(),
                                  context.sortOrder, shown.size()});
-        });
     }
     for (const Transform* child : rect.GetTransform().Children())
         if (const Rect* childRect = child->GetObject().IsActiveSelf() ? child->FindComponent<Rect>() : nullptr)

@@ -23,18 +23,8 @@ void LayoutTree::Arrange(Rect& root)
 void LayoutTree::gather(Rect& rect, std::size_t parent)
 {
     const std::size_t index = nodes.size();
-    // The first of each class, as FindEnabled would give them, in one pass over the components.
-    LayoutGroup* group = nullptr;
-    LayoutElement* element = nullptr;
-    ContentFitter* fitter = nullptr;
-    const Cast& toGroup = CastTo<LayoutGroup>();
-    const Cast& toElement = CastTo<LayoutElement>();
-    const Cast& toFitter = CastTo<ContentFitter>();
-    for (const std::unique_ptr<Component>& component : rect.GetObject().Components()) {
-        group = group ? group : static_cast<LayoutGroup*>(component->As(toGroup));
-        element = element ? element : static_cast<LayoutElement*>(component->As(toElement));
-        fitter = fitter ? fitter : static_cast<ContentFitter*>(component->As(toFitter));
-    }
+    const auto [group, element, fitter] = FindEach<LayoutGroup, LayoutElement, ContentFitter>(rect);
+    // Left out when disabled, as FindEnabled does.
     const auto enabled = [](const auto* found) { return found && found->IsEnabled() ? found : nullptr; };
     Node node{&rect, enabled(group), enabled(element), enabled(fitter), parent};
     node.inGroup = index > 0 && nodes[parent].group && !(node.element && node.element->IgnoresLayout());
