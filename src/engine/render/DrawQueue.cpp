@@ -169,13 +169,40 @@ void DrawQueue::Sort()
     std::ranges::sort(opaque.batches, {}, &Batch::depth);
 }
 
+std::span<const DrawQueue::Ticket> DrawQueue::sorted(std::vector<Ticket>& tickets)
+{
+    constexpr auto before = [](const Ticket& a, const Ticket& b) {
+        return a.key != b.key ? a.key < b.key : a.item < b.item;
+    };
+    constexpr std::size_t FewTickets = 64;
+    if (tickets.size() < FewTickets) {
+        std::ranges::sort(tickets, before);
+        return tickets;
+    }
+    // Dealt out by the top byte of their keys first, which in the opaque lane is the hash of their kind, so that
+    // only short heaps are sorted. The order is the same as that of one sort of them all.
+    constexpr int Shift = 56;
+    std::array<std::uint32_t, 257> starts{};
+    for (const Ticket& ticket : tickets)
+        ++starts[(ticket.key >> Shift) + 1];
+    for (std::size_t heap = 1; heap < starts.size(); ++heap)
+        starts[heap] += starts[heap - 1];
+    std::array<std::uint32_t, 256> next;
+    std::copy_n(starts.begin(), next.size(), next.begin());
+    dealt.resize(tickets.size());
+    for (const Ticket& ticket : tickets)
+        dealt[next[ticket.key >> Shift]++] = ticket;
+    for (std::size_t heap = 0; heap < next.size(); ++heap) {
+        if (const std::uint32_t count = starts[heap + 1] - starts[heap]; count > 1)
+            std::ranges::sort(std::span(dealt).subspan(starts[heap], count), before);
+    }
+    return dealt;
+}
+
 void DrawQueue::gather(Lane& lane)
 {
-    std::ranges::sort(lane.tickets, [](const Ticket& a, const Ticket& b) {
-        return a.key != b.key ? a.key < b.key : a.item < b.item;
-    });
     lane.batches.clear();
-    for (const Ticket& ticket : lane.tickets) {
+    for (const Ticket& ticket : sorted(lane.tickets)) {
         const Item& item = items[ticket.item];
         if (lane.batches.empty() || lane.batches.back().kind != item.kind)
             lane.batches.push_back({item.kind, static_cast<std::uint32_t>(instances.size()), 0, item.depth});

@@ -130,6 +130,8 @@ private:
     };
 
     void add(const Kind& kind, const Instance& instance, const Bounds& bounds);
+    /// In the order of their keys, then of their items: `tickets` itself, or `dealt`.
+    std::span<const Ticket> sorted(std::vector<Ticket>& tickets);
     void gather(Lane& lane);
     void mergeSmall();
     bool canMerge(const Batch& batch) const;
@@ -154,6 +156,7 @@ private:
     std::vector<Item> items;
     Lane opaque;
     Lane blended;
+    std::vector<Ticket> dealt;
     std::vector<Instance> instances;
     std::vector<Bulb> bulbs;
     std::vector<Mergeable> mergeable;

@@ -5,9 +5,14 @@
 namespace engine {
 namespace {
 
-float reachAlong(Vector3 direction, Vector3 extents)
+Vector3 absolute(Vector3 v)
 {
-    return std::abs(direction.x) * extents.x + std::abs(direction.y) * extents.y + std::abs(direction.z) * extents.z;
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
+
+float reachAlong(Vector3 span, Vector3 extents)
+{
+    return span.x * extents.x + span.y * extents.y + span.z * extents.z;
 }
 
 } // namespace
@@ -16,24 +21,32 @@ Frustum::Frustum(const Matrix4& viewProjection)
 {
     const auto [x, y, z, w] = viewProjection.Transposed().columns;
     planes = {w + x, w - x, w + y, w - y, w - z, w + z};
-    for (Vector4& plane : planes)
-        plane = plane * (1 / plane.Xyz().Length());
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        planes[i] = planes[i] * (1 / planes[i].Xyz().Length());
+        spans[i] = absolute(planes[i].Xyz());
+    }
 }
 
 Frustum Frustum::WithoutNearPlane() const
 {
     Frustum open = *this;
     open.planes.back() = {};
+    open.spans.back() = {};
     return open;
 }
 
 bool Frustum::Intersects(const Bounds& box) const
 {
+    if (box.IsEmpty())
+        return false;
     const Vector3 center = box.Center();
     const Vector3 extents = box.Extents();
-    return !box.IsEmpty() && std::ranges::all_of(planes, [&](const Vector4& plane) {
-        return Dot(plane.Xyz(), center) + plane.w >= -reachAlong(plane.Xyz(), extents);
-    });
+    // Not the opposite comparison, so that a box with a NaN in it still meets nothing.
+    for (std::size_t i = 0; i < planes.size(); ++i) {
+        if (!(Dot(planes[i].Xyz(), center) + planes[i].w >= -reachAlong(spans[i], extents)))
+            return false;
+    }
+    return true;
 }
 
 bool Frustum::Intersects(const Sphere& sphere) const
@@ -86,7 +99,7 @@ bool View::Admits(int layer, const Bounds& bounds) const
         return true;
     if (sphericalDistances)
         return Distance(bounds.ClosestPoint(position), position) <= limit;
-    return DepthOf(bounds.Center()) - reachAlong(forward, bounds.Extents()) <= limit;
+    return DepthOf(bounds.Center()) - reachAlong(absolute(forward), bounds.Extents()) <= limit;
 }
 
 } // namespace engine

@@ -27,6 +27,8 @@ public:
 
 private:
     std::array<Vector4, 6> planes;
+    /// The planes' normals without their signs, which measure how far a box reaches towards each.
+    std::array<Vector3, 6> spans;
 };
 
 /// One look at the world: a camera in one frame, or one face of a reflection probe.

@@ -122,3 +122,37 @@ TEST_F(DrawQueueTest, MergedCopiesThatStayPutGiveTheSameTrianglesAgain)
     EXPECT_TRUE(keptSerial());
     EXPECT_NE(keptSerial(), kept);
 }
+
+TEST_F(DrawQueueTest, ManyCopiesAreDrawnByKindNearestFirstAndInTheirOrderAtOneDepth)
+{
+    const auto material = std::make_shared<Material>();
+    const View view({}, Quaternion::Identity, 60, 0.3f, 1000, {0, 0, 64, 64});
+    std::vector<std::unique_ptr<Mesh>> meshes;
+    for (int i = 0; i < 6; ++i)
+        meshes.push_back(std::make_unique<Mesh>(triangleAt(static_cast<float>(i))));
+
+    // Each place twice, told apart by the red of its tint; no two tints alike, so that nothing is merged.
+    constexpr int Places = 150;
+    DrawQueue queue;
+    queue.Begin(view);
+    for (int place = 0; place < Places; ++place) {
+        const Mesh& mesh = *meshes[static_cast<std::size_t>(place % 6)];
+        const Matrix4 matrix = Matrix4::Compose({0, 0, static_cast<float>(place * 37 % 101)}, Quaternion::Identity);
+        for (const float red : {static_cast<float>(place), place + 0.5f})
+            queue.AddTintedMesh(mesh, matrix, mesh.LocalBounds().Transformed(matrix), *material, {{red, 0, 0, 1}, {}});
+    }
+    queue.Sort();
+
+    ASSERT_EQ(queue.Opaque().size(), meshes.size());
+    for (const DrawQueue::Batch& batch : queue.Opaque()) {
+        ASSERT_EQ(batch.instanceCount, 2u * Places / meshes.size());
+        const auto copies = queue.Instances().subspan(batch.firstInstance, batch.instanceCount);
+        for (std::size_t i = 0; i < copies.size(); i += 2) {
+            EXPECT_EQ(copies[i].rows[2].w, copies[i + 1].rows[2].w);
+            EXPECT_EQ(copies[i].tint.color.x + 0.5f, copies[i + 1].tint.color.x);
+            if (i > 0) {
+                EXPECT_LT(copies[i - 1].rows[2].w, copies[i].rows[2].w);
+            }
+        }
+    }
+}
