@@ -4,6 +4,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Search.h"
 
+#include <bit>
+
 namespace engine {
 namespace {
 
@@ -128,7 +130,7 @@ const View& Camera::CurrentView() const
                 farPlane,
                 viewport,
                 cullingMask.bits,
-                layerCullDistances,
+                std::bit_cast<std::array<std::uint32_t, 32>>(layerCullDistances),
                 sphericalCulling};
     if (!kept.value || kept.value->key != key)
         kept.value = KeptView{key, GetView(key.width, key.height)};

@@ -75,7 +75,8 @@ private:
         float farPlane = 0;
         Rectangle viewport;
         std::uint32_t layers = 0;
-        std::array<float, 32> layerDistances{};
+        /// As bits, which compare all at once; the same bits make the same view.
+        std::array<std::uint32_t, 32> layerDistances{};
         bool sphericalCulling = false;
 
         bool operator==(const ViewKey&) const = default;

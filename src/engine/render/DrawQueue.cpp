@@ -132,8 +132,12 @@ void DrawQueue::AddBulbs(std::span<const Vector3> points, float radius, const Ma
 {
     if (forShadows)
         return;
+    // Copies, which the compiler knows that no stored bulb changes, so that it need not read them again for each.
+    const Matrix4 place = matrix;
+    const Vector3 glass = tint.color.Xyz();
+    const Vector3 emission = tint.emission;
     for (const Vector3 point : points)
-        bulbs.push_back({{matrix.TransformPoint(point), radius}, tint.color.Xyz(), tint.emission});
+        bulbs.push_back({{place.TransformPoint(point), radius}, glass, emission});
 }
 
 void DrawQueue::AddGeometry(std::size_t firstIndex, const Bounds& bounds, const Material& material,
@@ -158,7 +162,7 @@ void DrawQueue::add(const Kind& kind, const Instance& instance, const Bounds& bo
         depth += bounds.Extents().Length();
         opaque.tickets.push_back({hashOf(kind) << 32 | std::bit_cast<std::uint32_t>(depth), item});
     }
-    items.push_back({kind, instance, depth, bounds});
+    items.emplace_back(kind, instance, depth, bounds);
 }
 
 void DrawQueue::Sort()
