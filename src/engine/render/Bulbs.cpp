@@ -15,18 +15,24 @@ void Bulbs::SetPoints(std::vector<Vector3> newPoints)
 {
     points = std::move(newPoints);
     localBounds = {};
+    keptBounds.value.reset();
 }
 
 Bounds Bulbs::WorldBounds() const
 {
     if (points.empty())
         return {};
+    const unsigned pose = GetTransform().PoseVersion();
+    auto& kept = keptBounds.value;
+    if (kept && kept->poseVersion == pose && kept->radius == radius)
+        return kept->world;
     if (localBounds.IsEmpty()) {
         for (const Vector3 point : points)
             localBounds.Include(point);
     }
     const Bounds centres = localBounds.Transformed(GetTransform().LocalToWorld());
-    return {centres.min - Vector3::One * radius, centres.max + Vector3::One * radius};
+    kept = KeptBounds{pose, radius, {centres.min - Vector3::One * radius, centres.max + Vector3::One * radius}};
+    return kept->world;
 }
 
 void Bulbs::Enqueue(DrawQueue& queue, const Bounds&)

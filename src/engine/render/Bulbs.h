@@ -23,6 +23,14 @@ public:
 private:
     std::vector<Vector3> points;
     mutable Bounds localBounds;
+
+    /// The world bounds while neither the pose nor the radius has changed, nor the points been set.
+    struct KeptBounds {
+        unsigned poseVersion;
+        float radius;
+        Bounds world;
+    };
+    mutable Remembered<KeptBounds> keptBounds;
 };
 
 } // namespace engine
