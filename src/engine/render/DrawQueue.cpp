@@ -19,22 +19,21 @@ bool mirrors(const Matrix4& matrix)
     return Dot(Cross(matrix.columns[0].Xyz(), matrix.columns[1].Xyz()), matrix.columns[2].Xyz()) < 0;
 }
 
-/// Equal kinds come together when sorted by this. A collision only costs a draw.
-std::uint64_t hashOf(const DrawQueue::Kind& kind)
-{
-    std::uint64_t hash = 0;
-    // Serial numbers rather than addresses, so that the order of the draws, which decides between surfaces at the
-    // same depth, is the same from run to run.
-    for (const std::uint64_t part : {kind.mesh ? kind.mesh->Serial() : 0, kind.material ? kind.material->Serial() : 0,
-                                     std::uint64_t{kind.firstIndex} << 32 | kind.indexCount,
-                                     static_cast<std::uint64_t>(2 * kind.probe + kind.mirrored)})
-        hash = (std::rotl(hash, 23) ^ part) * 0x9E3779B97F4A7C15;
-    return hash >> 32;
-}
-
 std::uint64_t mix(std::uint64_t hash, std::uint64_t part)
 {
     return (std::rotl(hash, 23) ^ part) * 0x9E3779B97F4A7C15;
+}
+
+/// Equal kinds come together when sorted by this. A collision only costs a draw.
+std::uint64_t hashOf(const DrawQueue::Kind& kind)
+{
+    // Serial numbers rather than addresses, so that the order of the draws, which decides between surfaces at the
+    // same depth, is the same from run to run.
+    std::uint64_t hash = mix(0, kind.mesh ? kind.mesh->Serial() : 0);
+    hash = mix(hash, kind.material ? kind.material->Serial() : 0);
+    hash = mix(hash, std::uint64_t{kind.firstIndex} << 32 | kind.indexCount);
+    hash = mix(hash, static_cast<std::uint64_t>(2 * kind.probe + kind.mirrored));
+    return hash >> 32;
 }
 
 bool operator==(const Tint& a, const Tint& b)
