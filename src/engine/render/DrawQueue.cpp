@@ -135,7 +135,7 @@ void DrawQueue::AddBulbs(std::span<const Vector3> points, float radius, const Ma
     const Matrix4 place = matrix;
     const Vector3 glass = tint.color.Xyz();
     const Vector3 emission = tint.emission;
-    for (const Vector3 point : points)
+    for (const Vector3& point : points)
         bulbs.push_back({{place.TransformPoint(point), radius}, glass, emission});
 }
 
