@@ -192,6 +192,9 @@ std::span<const DrawQueue::Ticket> DrawQueue::sorted(std::vector<Ticket>& ticket
         starts[heap] += starts[heap - 1];
     std::array<std::uint32_t, 256> next;
     std::copy_n(starts.begin(), next.size(), next.begin());
+    // As large as the lane's own list may grow, so that it takes memory only when the list does.
+    if (dealt.capacity() < tickets.capacity())
+        dealt.reserve(tickets.capacity());
     dealt.resize(tickets.size());
     for (const Ticket& ticket : tickets)
         dealt[next[ticket.key >> Shift]++] = ticket;
