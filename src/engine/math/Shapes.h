@@ -41,6 +41,8 @@ struct Bounds {
     constexpr Vector3 Size() const { return IsEmpty() ? Vector3::Zero : max - min; }
     constexpr Vector3 Extents() const { return Size() / 2; }
 
+    /// Larger by `margin` on every side.
+    constexpr Bounds Grown(float margin) const { return {min - Vector3::One * margin, max + Vector3::One * margin}; }
     constexpr void Include(Vector3 point) { *this = {Min(min, point), Max(max, point)}; }
     constexpr void Include(const Bounds& other) { *this = {Min(min, other.min), Max(max, other.max)}; }
 

@@ -15,24 +15,23 @@ void Bulbs::SetPoints(std::vector<Vector3> newPoints)
 {
     points = std::move(newPoints);
     localBounds = {};
-    keptBounds.value.reset();
 }
 
 Bounds Bulbs::WorldBounds() const
 {
+    const Bounds* centres = PoseBounds();
+    return centres ? centres->Transformed(GetTransform().LocalToWorld()).Grown(radius) : Bounds{};
+}
+
+const Bounds* Bulbs::PoseBounds() const
+{
     if (points.empty())
-        return {};
-    const unsigned pose = GetTransform().PoseVersion();
-    auto& kept = keptBounds.value;
-    if (kept && kept->poseVersion == pose && kept->radius == radius)
-        return kept->world;
+        return nullptr;
     if (localBounds.IsEmpty()) {
         for (const Vector3 point : points)
             localBounds.Include(point);
     }
-    const Bounds centres = localBounds.Transformed(GetTransform().LocalToWorld());
-    kept = KeptBounds{pose, radius, {centres.min - Vector3::One * radius, centres.max + Vector3::One * radius}};
-    return kept->world;
+    return &localBounds;
 }
 
 void Bulbs::Enqueue(DrawQueue& queue, const Bounds&)

@@ -21,16 +21,12 @@ public:
     float radius = 0.05f;
 
 private:
+    /// The box around the centres; the bulbs reach the radius beyond it.
+    const Bounds* PoseBounds() const override;
+    float PoseMargin() const override { return radius; }
+
     std::vector<Vector3> points;
     mutable Bounds localBounds;
-
-    /// The world bounds while neither the pose nor the radius has changed, nor the points been set.
-    struct KeptBounds {
-        unsigned poseVersion;
-        float radius;
-        Bounds world;
-    };
-    mutable Remembered<KeptBounds> keptBounds;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/render/DrawList.h"
 
-#include <algorithm>
+#include "engine/render/DynamicGeometry.h"
 
 namespace engine {
 
@@ -22,10 +22,7 @@ void DrawList::Add(std::span<const DrawVertex> newVertices, std::span<const std:
         for (auto vertex = vertices.begin() + first; vertex != vertices.end(); ++vertex)
             vertex->uv = Untextured;
     }
-    const std::size_t start = indices.size();
-    indices.resize(start + newIndices.size());
-    std::ranges::transform(newIndices, indices.begin() + static_cast<std::ptrdiff_t>(start),
-                           [first](std::uint32_t index) { return first + index; });
+    AppendShifted(indices, newIndices, first);
 }
 
 void DrawList::AddRectangle(const Rectangle& area, Color color, const Texture* texture, const Rectangle& uv,

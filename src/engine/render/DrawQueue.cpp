@@ -49,15 +49,6 @@ std::array<std::uint32_t, 12> bitsOf(const std::array<Vector4, 3>& rows)
     return std::bit_cast<std::array<std::uint32_t, 12>>(rows);
 }
 
-/// Appends `from` with `shift` added to each index, wrapping around as unsigned numbers do.
-void appendShifted(std::vector<std::uint32_t>& to, std::span<const std::uint32_t> from, std::uint32_t shift)
-{
-    const std::size_t start = to.size();
-    to.resize(start + from.size());
-    std::ranges::transform(from, to.begin() + static_cast<std::ptrdiff_t>(start),
-                           [shift](std::uint32_t index) { return index + shift; });
-}
-
 /// Merged copies that no view has had for so many uses of the queue give their place to others.
 constexpr std::uint64_t ForgottenAfter = 64;
 /// The same for the runs that they are drawn in. A view that moves puts other copies together at nearly every use, so
@@ -374,7 +365,7 @@ void DrawQueue::fill(KeptRun& run)
         const KeptCopies& copies = keptCopies[member];
         const auto firstVertex = static_cast<std::uint32_t>(run.geometry.vertices.size());
         run.geometry.vertices.insert(run.geometry.vertices.end(), copies.vertices.begin(), copies.vertices.end());
-        appendShifted(run.geometry.indices, copies.indices, firstVertex);
+        AppendShifted(run.geometry.indices, copies.indices, firstVertex);
     }
 }
 
@@ -384,7 +375,7 @@ void DrawQueue::appendKept(const Batch& batch)
     if (const std::optional<std::uint32_t> slot = keptSlotOf(batch)) {
         const KeptCopies& kept = keptCopies[*slot];
         geometry.vertices.insert(geometry.vertices.end(), kept.vertices.begin(), kept.vertices.end());
-        appendShifted(geometry.indices, kept.indices, firstVertex);
+        AppendShifted(geometry.indices, kept.indices, firstVertex);
         return;
     }
 
@@ -414,7 +405,7 @@ void DrawQueue::appendKept(const Batch& batch)
     kept.placements.assign(placements.begin(), placements.end());
     kept.vertices.assign(geometry.vertices.begin() + firstVertex, geometry.vertices.end());
     kept.indices.clear();
-    appendShifted(kept.indices, std::span(geometry.indices).subspan(firstCorner), 0u - firstVertex);
+    AppendShifted(kept.indices, std::span(geometry.indices).subspan(firstCorner), 0u - firstVertex);
 }
 
 void DrawQueue::forgetEnded()
@@ -476,7 +467,7 @@ void DrawQueue::append(const Batch& batch)
                                          mesh.uvs[i], usedColors[k]});
         }
         const std::size_t firstCorner = geometry.indices.size();
-        appendShifted(geometry.indices, localCorners, firstVertex);
+        AppendShifted(geometry.indices, localCorners, firstVertex);
         // A mirrored copy keeps its front by turning the order of its corners.
         if (handedness < 0) {
             for (std::size_t corner = firstCorner; corner + 2 < geometry.indices.size(); corner += 3)

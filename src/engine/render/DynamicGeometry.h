@@ -2,7 +2,9 @@
 
 #include "engine/render/Image.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -17,6 +19,15 @@ struct SurfaceVertex {
 };
 
 /// Triangles in world space that last for one view. They are drawn in the order given.
+/// Appends `from` with `shift` added to each index, wrapping around as unsigned numbers do.
+inline void AppendShifted(std::vector<std::uint32_t>& to, std::span<const std::uint32_t> from, std::uint32_t shift)
+{
+    const std::size_t start = to.size();
+    to.resize(start + from.size());
+    std::ranges::transform(from, to.begin() + static_cast<std::ptrdiff_t>(start),
+                           [shift](std::uint32_t index) { return index + shift; });
+}
+
 struct DynamicGeometry {
     std::vector<SurfaceVertex> vertices;
     std::vector<std::uint32_t> indices;

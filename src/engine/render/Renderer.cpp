@@ -61,9 +61,10 @@ Bounds Renderer::KeptWorldBounds() const
     if (!local)
         return WorldBounds();
     const unsigned pose = GetTransform().PoseVersion();
+    const float margin = PoseMargin();
     auto& kept = keptBounds.value;
-    if (!kept || kept->poseVersion != pose || kept->local != *local)
-        kept = KeptBounds{pose, *local, local->Transformed(GetTransform().LocalToWorld())};
+    if (!kept || kept->poseVersion != pose || kept->local != *local || kept->margin != margin)
+        kept = KeptBounds{pose, *local, margin, local->Transformed(GetTransform().LocalToWorld()).Grown(margin)};
     return kept->world;
 }
 

@@ -48,9 +48,10 @@ public:
 
 protected:
     const PropertyBlock* blockOrNone() const { return block.get(); }
-    /// For a renderer whose world bounds are a box in its own space moved by its pose: that box. Others give none,
-    /// and their bounds are worked out on every call.
+    /// For a renderer whose world bounds are a box in its own space moved by its pose, and grown by PoseMargin metres
+    /// on every side: that box. Others give none, and their bounds are worked out on every call.
     virtual const Bounds* PoseBounds() const { return nullptr; }
+    virtual float PoseMargin() const { return 0; }
 
 private:
     friend class LodGroup;
@@ -67,6 +68,7 @@ private:
     struct KeptBounds {
         unsigned poseVersion;
         Bounds local;
+        float margin;
         Bounds world;
     };
     mutable Remembered<KeptBounds> keptBounds;

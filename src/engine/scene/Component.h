@@ -7,6 +7,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 
+#include <tuple>
+
 namespace engine {
 
 /// The callbacks that a frame makes. A component is only listed for those that its class overrides.
@@ -96,5 +98,15 @@ private:
     bool hasRoutines = false;
     std::uint32_t indexSlot = 0;
 };
+
+/// The object's first component of each class, or null: what FindComponent gives for each, in one pass.
+template <class... T>
+std::tuple<T*...> FindEach(const SceneItem& item)
+{
+    std::tuple<T*...> found;
+    for (const std::unique_ptr<Component>& component : item.GetObject().Components())
+        ((std::get<T*>(found) = std::get<T*>(found) ? std::get<T*>(found) : component->template As<T>()), ...);
+    return found;
+}
 
 } // namespace engine

@@ -91,17 +91,17 @@ TEST_F(CameraTest, TheBoundsOfBulbsFollowTheirPoseRadiusAndPointsAlsoInACopy)
 {
     Load(R"(return { Object "Lamp" { position = { 0, 0, 10 }, Bulbs { points = { { 1, 0, 0 } }, radius = 0.5 } } })");
     Bulbs& bulbs = Get<Bulbs>();
-    EXPECT_EQ(bulbs.WorldBounds(), Bounds::Around({1, 0, 10}, Vector3::One));
+    EXPECT_EQ(bulbs.KeptWorldBounds(), Bounds::Around({1, 0, 10}, Vector3::One));
     Get("Lamp").GetTransform().SetPosition({0, 2, 10});
-    EXPECT_EQ(bulbs.WorldBounds(), Bounds::Around({1, 2, 10}, Vector3::One));
+    EXPECT_EQ(bulbs.KeptWorldBounds(), Bounds::Around({1, 2, 10}, Vector3::One));
     bulbs.radius = 1;
-    EXPECT_EQ(bulbs.WorldBounds(), Bounds::Around({1, 2, 10}, Vector3::One * 2));
+    EXPECT_EQ(bulbs.KeptWorldBounds(), Bounds::Around({1, 2, 10}, Vector3::One * 2));
     bulbs.SetPoints({{-1, 0, 0}, {3, 0, 0}});
-    EXPECT_EQ(bulbs.WorldBounds(), Bounds::Around({1, 2, 10}, {6, 2, 2}));
+    EXPECT_EQ(bulbs.KeptWorldBounds(), Bounds::Around({1, 2, 10}, {6, 2, 2}));
 
     Object& copy = Instantiate(Get("Lamp"));
     copy.GetTransform().SetPosition({0, 0, 0});
-    EXPECT_EQ(copy.FindComponent<Bulbs>()->WorldBounds(), Bounds::Around({1, 0, 0}, {6, 2, 2}));
+    EXPECT_EQ(copy.FindComponent<Bulbs>()->KeptWorldBounds(), Bounds::Around({1, 0, 0}, {6, 2, 2}));
 }
 
 TEST_F(CameraTest, LevelsOfDetailFollowTheSizeInThePictureAlsoInACopy)

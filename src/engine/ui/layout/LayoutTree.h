@@ -3,8 +3,6 @@
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/Rect.h"
 
-#include <tuple>
-
 namespace engine::ui {
 
 /// Lays out the active rectangles below a root from scratch, so that nothing has to report a change: first all
@@ -49,16 +47,6 @@ T* FindEnabled(const SceneItem& item)
 {
     T* found = item.FindComponent<T>();
     return found && found->IsEnabled() ? found : nullptr;
-}
-
-/// The object's first component of each class, or null, in one pass over its components.
-template <class... T>
-std::tuple<T*...> FindEach(const SceneItem& item)
-{
-    std::tuple<T*...> found;
-    for (const std::unique_ptr<Component>& component : item.GetObject().Components())
-        ((std::get<T*>(found) = std::get<T*>(found) ? std::get<T*>(found) : component->template As<T>()), ...);
-    return found;
 }
 
 } // namespace engine::ui
