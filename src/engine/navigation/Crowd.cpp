@@ -58,23 +58,9 @@ bool runsOutOfPatience(CrowdMember& member, bool wantsToMove, float deltaTime)
 
 } // namespace
 
-template <std::size_t Capacity>
-void Crowd::Nearest<Capacity>::Offer(std::size_t index, float distance)
-{
-    if (count == Capacity && distance >= distances.back())
-        return;
-    std::size_t place = count < Capacity ? count++ : Capacity - 1;
-    for (; place > 0 && distances[place - 1] > distance; --place) {
-        indices[place] = indices[place - 1];
-        distances[place] = distances[place - 1];
-    }
-    indices[place] = index;
-    distances[place] = distance;
-}
-
 Crowd::Crowd()
 {
-    avoidance.init(MaxNeighbours + MaxPosts, MaxWallSegments);
+    avoidance.init(Neighbourhood::MaxNeighbours + MaxPosts, MaxWallSegments);
 }
 
 void Crowd::Search(std::span<CrowdMember* const> members, int searchBudget)
@@ -101,81 +87,75 @@ void Crowd::Move(std::span<CrowdMember* const> members, std::span<const NavPost>
                  float deltaTime)
 {
     movers.clear();
+    onlookers.clear();
     for (CrowdMember* member : members) {
         const NavAgentSettings& settings = member->settings;
         Mover& mover = movers.emplace_back();
         mover.member = member;
         mover.position = member->walker.Position();
-        mover.sight = settings.radius * SightInRadii;
         // Braking at half strength leaves something in hand for the last step.
         if (!member->stopped)
             mover.pathVelocity =
                 member->walker.Steer(settings.speed, settings.acceleration / 2, settings.stoppingDistance, deltaTime);
-        mover.squeezing = runsOutOfPatience(*member, mover.pathVelocity != Vector3::Zero, deltaTime);
+        onlookers.push_back({.position = mover.position,
+                             .sight = settings.radius * SightInRadii,
+                             .height = settings.height,
+                             .squeezing = runsOutOfPatience(*member, mover.pathVelocity != Vector3::Zero, deltaTime)});
     }
-    findNeighbours(posts);
-    for (const Mover& mover : movers)
-        mover.member->desiredVelocity = avoid(mover, posts, predictionTime);
+    neighbourhood.Find(onlookers);
+    findPosts(posts);
+    for (std::size_t i = 0; i < movers.size(); ++i)
+        movers[i].member->desiredVelocity = avoid(i, posts, predictionTime);
     for (Mover& mover : movers) {
         CrowdMember& member = *mover.member;
         member.velocity =
             MoveTowards(member.velocity, member.desiredVelocity, member.settings.acceleration * deltaTime);
         mover.position += member.velocity * deltaTime;
     }
-    for (const Mover& mover : movers)
-        mover.member->walker.Slide(mover.position + shove(mover, posts, deltaTime));
+    for (std::size_t i = 0; i < movers.size(); ++i)
+        movers[i].member->walker.Slide(movers[i].position + shove(i, posts, deltaTime));
 }
 
-/// Compares all pairs, which beats a grid for the few hundred that a crowd has.
-void Crowd::findNeighbours(std::span<const NavPost> posts)
+void Crowd::findPosts(std::span<const NavPost> posts)
 {
     for (std::size_t i = 0; i < movers.size(); ++i) {
         Mover& mover = movers[i];
-        const float height = mover.member->settings.height;
-        for (std::size_t j = i + 1; j < movers.size(); ++j) {
-            const Vector3 offset = movers[j].position - mover.position;
-            const float distance = offset.SquaredLength();
-            if (distance < mover.sight * movers[j].sight && std::abs(offset.y) < height) {
-                if (!mover.squeezing)
-                    mover.neighbours.Offer(j, distance);
-                if (!movers[j].squeezing)
-                    movers[j].neighbours.Offer(i, distance);
-            }
-        }
+        const Onlooker& onlooker = onlookers[i];
         for (std::size_t j = 0; j < posts.size(); ++j) {
             const NavPost& post = posts[j];
             // No path leads round an obstacle that is not in the mesh, so it may close a gap that the path goes
             // through.
-            if (mover.squeezing && !post.inMesh)
+            if (onlooker.squeezing && !post.inMesh)
                 continue;
             const Vector3 offset = post.center - mover.position;
-            const float reach = mover.sight + post.halfSize.x + post.halfSize.z + post.radius;
+            const float reach = onlooker.sight + post.halfSize.x + post.halfSize.z + post.radius;
             if (offset.x * offset.x + offset.z * offset.z < reach * reach && offset.y > -post.halfSize.y &&
-                offset.y < post.halfSize.y + height)
+                offset.y < post.halfSize.y + onlooker.height)
                 mover.posts.Offer(j, post.WayOut(mover.position).distance);
         }
     }
 }
 
-Vector3 Crowd::avoid(const Mover& mover, std::span<const NavPost> posts, float predictionTime)
+Vector3 Crowd::avoid(std::size_t index, std::span<const NavPost> posts, float predictionTime)
 {
+    const Mover& mover = movers[index];
     CrowdMember& member = *mover.member;
     const NavAgentSettings& settings = member.settings;
     if (settings.avoidance == AvoidanceQuality::None || mover.pathVelocity == Vector3::Zero)
         return mover.pathVelocity;
 
     avoidance.reset();
-    for (const std::size_t index : mover.neighbours.Indices()) {
-        const Mover& other = movers[index];
+    for (const std::size_t neighbour : neighbourhood.Of(index)) {
+        const Mover& other = movers[neighbour];
         // Whoever has to yield is only brushed past, and is shoved aside where there is no room.
         const float share = yieldShare(settings, other.member->settings);
         const float radius = share > 0 ? other.member->settings.radius : -settings.radius / 2;
         avoidance.addCircle(&other.position.x, radius, &other.member->velocity.x, &other.pathVelocity.x);
     }
-    for (const std::size_t index : mover.posts.Indices()) {
-        if (posts[index].inMesh)
+    for (const std::size_t post : mover.posts.Indices()) {
+        if (posts[post].inMesh)
             continue;
-        const NavPost::Exit exit = posts[index].WayOut(mover.position);
+        const NavPost::Exit exit = posts[post].WayOut(mover.position);
         const Vector3 nearest = mover.position - exit.direction * (std::max(exit.distance, 0.0f) + settings.radius);
         avoidance.addCircle(&nearest.x, settings.radius, &Vector3::Zero.x, &Vector3::Zero.x);
     }
@@ -183,7 +163,7 @@ Vector3 Crowd::avoid(const Mover& mover, std::span<const NavPost> posts, float p
         return mover.pathVelocity;
 
     // The path keeps off the walls; they matter only to someone who leaves it.
-    const dtLocalBoundary& walls = member.walker.Walls(mover.sight);
+    const dtLocalBoundary& walls = member.walker.Walls(onlookers[index].sight);
     for (int i = 0; i < walls.getSegmentCount(); ++i) {
         const float* ends = walls.getSegment(i);
         const Vector3 from{ends[0], ends[1], ends[2]};
@@ -198,12 +178,13 @@ Vector3 Crowd::avoid(const Mover& mover, std::span<const NavPost> posts, float p
     return velocity;
 }
 
-Vector3 Crowd::shove(const Mover& mover, std::span<const NavPost> posts, float deltaTime) const
+Vector3 Crowd::shove(std::size_t index, std::span<const NavPost> posts, float deltaTime) const
 {
+    const Mover& mover = movers[index];
     const NavAgentSettings& settings = mover.member->settings;
     Vector3 overlap;
-    for (const std::size_t index : mover.neighbours.Indices()) {
-        const Mover& other = movers[index];
+    for (const std::size_t neighbour : neighbourhood.Of(index)) {
+        const Mover& other = movers[neighbour];
         Vector3 away = mover.position - other.position;
         away.y = 0;
         const float depth = settings.radius + other.member->settings.radius - away.Length();
@@ -213,9 +194,9 @@ Vector3 Crowd::shove(const Mover& mover, std::span<const NavPost> posts, float d
             away = &mover < &other ? Vector3::Left : Vector3::Right;
         overlap += away.Normalized() * (depth * yieldShare(settings, other.member->settings));
     }
-    for (const std::size_t index : mover.posts.Indices()) {
-        const NavPost::Exit exit = posts[index].WayOut(mover.position);
-        const float depth = (posts[index].inMesh ? 0 : settings.radius) - exit.distance;
+    for (const std::size_t post : mover.posts.Indices()) {
+        const NavPost::Exit exit = posts[post].WayOut(mover.position);
+        const float depth = (posts[post].inMesh ? 0 : settings.radius) - exit.distance;
         overlap += exit.direction * Clamp(depth, 0, settings.radius);
     }
     return overlap == Vector3::Zero ? overlap : overlap * (1 - std::exp(-ShoveRate * deltaTime));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/NavPost.h"
+#include "engine/navigation/Neighbourhood.h"
 #include "engine/navigation/Walker.h"
 
 #include <DetourObstacleAvoidance.h>
@@ -33,39 +34,24 @@ public:
               float deltaTime);
 
 private:
-    static constexpr std::size_t MaxNeighbours = 6;
     static constexpr std::size_t MaxPosts = 3;
-
-    /// The nearest few of whatever is offered, nearest first.
-    template <std::size_t Capacity>
-    class Nearest {
-    public:
-        void Offer(std::size_t index, float distance);
-        std::span<const std::size_t> Indices() const { return {indices.data(), count}; }
-
-    private:
-        std::array<std::size_t, Capacity> indices;
-        std::array<float, Capacity> distances;
-        std::size_t count = 0;
-    };
 
     /// A member during one move.
     struct Mover {
         CrowdMember* member = nullptr;
         Vector3 position;
         Vector3 pathVelocity;
-        float sight = 0;        ///< Metres.
-        bool squeezing = false; ///< Held up for so long that it minds the others no more.
-        Nearest<MaxNeighbours> neighbours;
         Nearest<MaxPosts> posts;
     };
 
-    void findNeighbours(std::span<const NavPost> posts);
-    Vector3 avoid(const Mover& mover, std::span<const NavPost> posts, float predictionTime);
-    Vector3 shove(const Mover& mover, std::span<const NavPost> posts, float deltaTime) const;
+    void findPosts(std::span<const NavPost> posts);
+    Vector3 avoid(std::size_t index, std::span<const NavPost> posts, float predictionTime);
+    Vector3 shove(std::size_t index, std::span<const NavPost> posts, float deltaTime) const;
 
     dtObstacleAvoidanceQuery avoidance;
     std::vector<Mover> movers;
+    std::vector<Onlooker> onlookers; ///< The movers as they set out, with how far they look.
+    Neighbourhood neighbourhood;
     std::vector<CrowdMember*> searchers;
 };
 
