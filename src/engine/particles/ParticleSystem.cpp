@@ -86,12 +86,14 @@ void ParticleSystem::OnWake()
 
 void ParticleSystem::OnEnable()
 {
+    DynamicRenderer::OnEnable();
     if (playOnEnable)
         begin();
 }
 
 void ParticleSystem::OnDisable()
 {
+    DynamicRenderer::OnDisable();
     emitting = false;
     particles.clear();
     bounds = {};

@@ -1,22 +1,19 @@
 #include "engine/render/Culling.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/scene/Search.h"
 
 namespace engine {
 
 void Culling::Survey()
 {
     entries.clear();
-    ForEachLoaded<Renderer>([&](Renderer& renderer) {
-        if (!renderer.IsActiveAndEnabled())
-            return;
-        const Bounds bounds = renderer.KeptWorldBounds();
+    for (Renderer* renderer : Renderer::Running()) {
+        const Bounds bounds = renderer->KeptWorldBounds();
         const float diameter = bounds.Size().Length();
         if (diameter > 0 && std::isfinite(diameter))
             entries.push_back(
-                {&renderer, bounds, diameter, renderer.GetObject().GetLayer().index, renderer.castShadows});
-    });
+                {renderer, bounds, diameter, renderer->GetObject().GetLayer().index, renderer->castShadows});
+    }
 }
 
 void Culling::QueueVisible(DrawQueue& queue, const View& view, std::span<const Bounds> probeAreas) const

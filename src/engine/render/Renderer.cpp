@@ -1,12 +1,27 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Lists.h"
+#include "engine/core/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LodGroup.h"
 
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// The culling looks at every renderer that draws in every frame; so those keep a list of their own rather than be
+/// looked for among all components. It stays oldest first: the draws are queued in that order.
+struct RunningRenderers {
+    std::vector<Renderer*> renderers;
+};
+
+bool Older(const Renderer* first, const Renderer* second)
+{
+    return first->InstanceId() < second->InstanceId();
+}
+
+} // namespace
 
 void Renderer::Describe(Fields<Renderer>& fields)
 {
@@ -66,6 +81,29 @@ Bounds Renderer::KeptWorldBounds() const
     if (!kept || kept->poseVersion != pose || kept->local != *local || kept->margin != margin)
         kept = KeptBounds{pose, *local, margin, local->Transformed(GetTransform().LocalToWorld()).Grown(margin)};
     return kept->world;
+}
+
+std::span<Renderer* const> Renderer::Running()
+{
+    return Use<RunningRenderers>().renderers;
+}
+
+void Renderer::OnEnable()
+{
+    // Mostly the newest, which goes last.
+    std::vector<Renderer*>& renderers = Use<RunningRenderers>().renderers;
+    renderers.insert(std::ranges::upper_bound(renderers, this, Older), this);
+}
+
+void Renderer::OnDisable()
+{
+    // The list ends with the world, possibly before its last renderers.
+    if (RunningRenderers* running = FindService<RunningRenderers>()) {
+        const auto found = std::ranges::lower_bound(running->renderers, this, Older);
+        Assert(found != running->renderers.end() && *found == this,
+               "a renderer was enabled without Renderer's OnEnable");
+        running->renderers.erase(found);
+    }
 }
 
 bool Renderer::IsVisible() const

@@ -35,6 +35,8 @@ public:
     Bounds KeptWorldBounds() const;
     /// Whether any enabled camera has it in view right now, hidden behind other things or not. Nothing need be drawn.
     bool IsVisible() const;
+    /// Every renderer that is enabled on an active object, oldest first, as a search across scenes gives them.
+    static std::span<Renderer* const> Running();
     /// False when its LodGroup shows another level in that view.
     bool HasDetailFor(const View& view) const;
     /// The same for the level that throws the object's shadow into that view.
@@ -47,6 +49,10 @@ public:
     bool useReflectionProbes = true;
 
 protected:
+    /// A class that overrides these calls them too, or it drops out of Running.
+    void OnEnable() override;
+    void OnDisable() override;
+
     const PropertyBlock* blockOrNone() const { return block.get(); }
     /// For a renderer whose world bounds are a box in its own space moved by its pose, and grown by PoseMargin metres
     /// on every side: that box. Others give none, and their bounds are worked out on every call.

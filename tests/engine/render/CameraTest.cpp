@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/geometry/Generators.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Bulbs.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
@@ -85,6 +86,43 @@ TEST_F(CameraTest, VisibilityFollowsATurningCameraAGrowingMeshAndACopyPlacedElse
     EXPECT_FALSE(box.IsVisible());
     box.mesh->SetData(shapes::Box({12, 12, 12}));
     EXPECT_TRUE(box.IsVisible());
+}
+
+TEST_F(CameraTest, TheRunningRenderersAreThoseASearchFindsEnabledOldestFirst)
+{
+    // The culling takes its renderers from this list; it must stay what a search of all of them would give.
+    Load(R"(return { Object "Stand" { MeshRenderer { mesh = Box { size = 1 } },
+                                      Object "Sign" { Bulbs { points = { { 0, 0, 0 } } } } },
+                     Object "Smoke" { ParticleSystem {} } })");
+    const auto expectSearched = [&] {
+        std::vector<Renderer*> searched;
+        ForEachLoaded<Renderer>([&](Renderer& renderer) {
+            if (renderer.IsActiveAndEnabled())
+                searched.push_back(&renderer);
+        });
+        EXPECT_TRUE(std::ranges::equal(Renderer::Running(), searched));
+        return searched.size();
+    };
+    EXPECT_EQ(expectSearched(), 3);
+
+    Get<MeshRenderer>().SetEnabled(false);
+    Get<ParticleSystem>().SetEnabled(false);
+    EXPECT_EQ(expectSearched(), 1);
+    Get<ParticleSystem>().SetEnabled(true);
+    Get<MeshRenderer>().SetEnabled(true);
+    EXPECT_EQ(expectSearched(), 3);
+
+    Get("Stand").SetActive(false);
+    Object& copy = Instantiate(Get("Stand"));
+    copy.SetActive(true);
+    EXPECT_EQ(expectSearched(), 3);
+    Get("Stand").SetActive(true);
+    EXPECT_EQ(expectSearched(), 5);
+
+    Destroy(Get("Sign"));
+    Destroy(copy.GetTransform().Child(0).GetObject());
+    Step();
+    EXPECT_EQ(expectSearched(), 3);
 }
 
 TEST_F(CameraTest, TheBoundsOfBulbsFollowTheirPoseRadiusAndPointsAlsoInACopy)
