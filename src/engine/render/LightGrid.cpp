@@ -110,12 +110,17 @@ void LightGrid::add(const LightVolume& light, std::uint8_t number)
             else if (normal.x < -0.01f)
                 from = std::max(from, room / normal.x);
         }
+        const int firstColumn = cellAlong(0, light.position.x + from);
         const int lastColumn = cellAlong(0, light.position.x + to);
         for (int layer = lowest; layer <= highest; ++layer) {
-            for (int column = cellAlong(0, light.position.x + from); column <= lastColumn; ++column) {
-                const auto at = static_cast<std::size_t>((layer * CellsPerSide + row) * CellsPerSide + column);
-                if (std::uint8_t& count = counts[at]; count < std::tuple_size_v<Cell>)
-                    cells[at][count++] = number;
+            // Pointers of our own: for all the compiler knows, a byte written through the vectors' could move them, so
+            // it would read them again for every cell.
+            const auto rowStart = static_cast<std::size_t>((layer * CellsPerSide + row) * CellsPerSide);
+            std::uint8_t* const rowCounts = counts.data() + rowStart;
+            Cell* const rowCells = cells.data() + rowStart;
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                if (std::uint8_t& count = rowCounts[column]; count < std::tuple_size_v<Cell>)
+                    rowCells[column][count++] = number;
             }
         }
     }
