@@ -81,35 +81,45 @@ int LightGrid::layerAt(float height) const
 
 void LightGrid::add(const LightVolume& light, std::uint8_t number)
 {
-    // Seen from above the light lies within a polygon, whose sides cut each row of cells down to one run.
+    // Seen from above the light lies within a polygon, whose sides cut each row of cells down to one run. A side that
+    // faces +x may end the run, one that faces -x may start it, and one that faces along z does neither.
     struct Side {
         Vector2 normal;
         float reach;
+        /// How much further it lets the run reach for a row's half height.
+        float slack;
     };
-    std::array<Side, 12> sides;
+    std::array<Side, 12> ends;
+    std::array<Side, 12> starts;
+    std::size_t endCount = 0;
+    std::size_t startCount = 0;
+    const float halfRow = 0.5f / cellsPerMetre.y;
     const float heading = std::atan2(light.direction.z, light.direction.x);
-    for (std::size_t i = 0; i < sides.size(); ++i) {
-        const float angle = heading + 2 * Pi * static_cast<float>(i) / sides.size();
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const float angle = heading + 2 * Pi * static_cast<float>(i) / ends.size();
         const Vector2 normal{std::cos(angle), std::sin(angle)};
-        sides[i] = {normal, reachTowards(light, normal)};
+        const Side side{normal, reachTowards(light, normal), std::abs(normal.y) * halfRow};
+        if (normal.x > 0.01f)
+            ends[endCount++] = side;
+        else if (normal.x < -0.01f)
+            starts[startCount++] = side;
     }
 
     const Vector2 heights = heightsReached(light);
     const int lowest = layerAt(heights.x);
     const int highest = layerAt(heights.y);
-    const float halfRow = 0.5f / cellsPerMetre.y;
     const int lastRow = cellAlong(1, light.position.z + reachTowards(light, {0, 1}));
     for (int row = cellAlong(1, light.position.z - reachTowards(light, {0, -1})); row <= lastRow; ++row) {
         const float z = corner.y + static_cast<float>(2 * row + 1) * halfRow - light.position.z;
+        const auto room = [z](const Side& side) {
+            return (side.reach - side.normal.y * z + side.slack) / side.normal.x;
+        };
         float from = -light.range;
         float to = light.range;
-        for (const auto& [normal, reach] : sides) {
-            const float room = reach - normal.y * z + std::abs(normal.y) * halfRow;
-            if (normal.x > 0.01f)
-                to = std::min(to, room / normal.x);
-            else if (normal.x < -0.01f)
-                from = std::max(from, room / normal.x);
-        }
+        for (const Side& side : std::span(ends).first(endCount))
+            to = std::min(to, room(side));
+        for (const Side& side : std::span(starts).first(startCount))
+            from = std::max(from, room(side));
         const int firstColumn = cellAlong(0, light.position.x + from);
         const int lastColumn = cellAlong(0, light.position.x + to);
         for (int layer = lowest; layer <= highest; ++layer) {
