@@ -95,6 +95,14 @@ void Renderer::OnEnable()
     renderers.insert(std::ranges::upper_bound(renderers, this, Older), this);
 }
 
+Renderer::~Renderer()
+{
+    // Gone from the list unless a class left out Renderer's OnDisable, which would leave it pointing here.
+    if (const RunningRenderers* running = FindService<RunningRenderers>())
+        Assert(!std::ranges::binary_search(running->renderers, this, Older),
+               "a renderer was disabled without Renderer's OnDisable");
+}
+
 void Renderer::OnDisable()
 {
     // The list ends with the world, possibly before its last renderers.

@@ -14,6 +14,7 @@ struct View;
 class Renderer : public Component {
 public:
     static void Describe(Fields<Renderer>& fields);
+    ~Renderer() override;
 
     /// The shared material of a slot, or none.
     std::shared_ptr<Material> GetMaterial(int slot = 0) const;
