@@ -64,9 +64,9 @@ void PositionMovingRestraintController::Describe(engine::Fields<PositionMovingRe
 
 engine::Tween PositionMovingRestraintController::prepareOpening(engine::Transform& restraint)
 {
-    const engine::Vector3 middle = restraint.LocalPosition();
-    restraint.SetLocalPosition(middle + relativeMovementToAddOnClose);
-    return engine::TweenLocalPosition(restraint, middle - relativeMovementToAddOnClose, duration);
+    const engine::Vector3 openedLocalPosition = restraint.LocalPosition();
+    restraint.SetLocalPosition(openedLocalPosition + relativeMovementToAddOnClose);
+    return engine::TweenLocalPosition(restraint, openedLocalPosition - relativeMovementToAddOnClose, duration);
 }
 
 void RotationRestraintController::Describe(engine::Fields<RotationRestraintController>& fields)
