@@ -76,9 +76,9 @@ void RideSpotlightGoupFloodlightMaterials::showColor(int group, Color color)
 {
     if (group != groupResponsibleFor)
         return;
-    lastSetMaterial = MaterialFor(color);
-    if (lastSetMaterial)
-        lastSetMaterial->SetColor(CachedShaderIds::Color, color);
+    lastSetColorMapping = MaterialFor(color);
+    if (lastSetColorMapping)
+        lastSetColorMapping->SetColor(CachedShaderIds::Color, color);
     showState(group, true);
 }
 
@@ -87,7 +87,7 @@ void RideSpotlightGoupFloodlightMaterials::showState(int group, bool on)
     if (group != groupResponsibleFor)
         return;
     for (const ColorMaterial& lens : colorMapping)
-        lens.material->SetFloat(CachedShaderIds::EmissionGain, on && lens.material == lastSetMaterial ? 1 : 0);
+        lens.material->SetFloat(CachedShaderIds::EmissionGain, on && lens.material == lastSetColorMapping ? 1 : 0);
 }
 
 void CreateRideFloodlightMaterialsAccordingToSpotlights::Describe(

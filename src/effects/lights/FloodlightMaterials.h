@@ -35,7 +35,9 @@ private:
     std::vector<ColorMaterial> colorMapping;
     engine::Ref<ISpotlightsEvents> events;
     int groupResponsibleFor = -1;
-    std::shared_ptr<engine::Material> lastSetMaterial;
+    /// The material of the lens that the last colour chose. None before the first colour, and for a colour that has
+    /// no lens.
+    std::shared_ptr<engine::Material> lastSetColorMapping;
 };
 
 /// As it starts, gives the lenses of each spotlight group copies of their materials, and adds a component beside itself

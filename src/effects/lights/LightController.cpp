@@ -40,7 +40,7 @@ void LightController::Describe(Fields<LightController>& fields)
 
 void LightController::SetStrobeMode(bool on)
 {
-    strobes = on;
+    _strobeMode = on;
     if (!on)
         enableAll(true);
     pause = false;
@@ -49,7 +49,7 @@ void LightController::SetStrobeMode(bool on)
 
 void LightController::activateFading(bool hard)
 {
-    strobes = false;
+    _strobeMode = false;
     enableAll(true);
     hardFading = hard;
     pause = false;
@@ -77,7 +77,7 @@ void LightController::OnWake()
 void LightController::OnFrame()
 {
     if (!pause)
-        strobes ? chase() : fade();
+        _strobeMode ? chase() : fade();
 }
 
 void LightController::chase()

@@ -9,7 +9,7 @@ class LightController : public engine::Component {
 public:
     static void Describe(engine::Fields<LightController>& fields);
 
-    bool strobeMode() const { return strobes; }
+    bool strobeMode() const { return _strobeMode; }
     /// Ends a pause. Leaving the mode switches all lights on.
     void SetStrobeMode(bool on);
     /// Ends a pause and the strobe mode. Hard fading shows one colour on all lights, for twice the time.
@@ -42,7 +42,7 @@ private:
     bool pause = false;
     bool hardFading = false;
 
-    bool strobes = false;
+    bool _strobeMode = false;
     /// Seconds.
     float nextChange = 0;
     int currentColor = -1;

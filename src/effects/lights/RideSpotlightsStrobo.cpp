@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color StroboColor = RideSpotlightColors::ColorForName(RideSpotlightColors::ColorName::STROBE);
 constexpr float FlashSeconds = 0.02f;
 
 } // namespace
@@ -27,7 +26,7 @@ void RideSpotlightsStrobo::StartStrobo()
         return;
     found = Found{controller->GetColors(), controller->GetOnStates(), changeController->IsOn()};
     changeController->StopLightChange();
-    controller->SetColors({StroboColor, StroboColor});
+    controller->SetColors({stroboColor, stroboColor});
 
     StartRoutine(alternateGroups(Count(controller->Spotlights())));
     for (const Ref<Light>& light : controller->Spotlights())
@@ -77,7 +76,7 @@ Routine RideSpotlightsStrobo::flash(Ref<Light> light)
 
 void RideSpotlightsStrobo::setActive(bool active)
 {
-    isActive = active;
+    _isActive = active;
     OnStrobeActivationChange.Raise(active);
 }
 

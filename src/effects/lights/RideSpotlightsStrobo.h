@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/lights/RideSpotlightColors.h"
 #include "effects/lights/RideSpotlightsLightChange.h"
 
 class RunningLightForGroup;
@@ -14,7 +15,7 @@ public:
     void StartStrobo() override;
     /// Puts back what the last start found. Before the first start it does nothing.
     void StopStrobo() override;
-    bool IsActive() const { return isActive; }
+    bool IsActive() const { return _isActive; }
 
     /// Seconds of game time that a spotlight stays dark between its flashes.
     float WaitInterval() const { return waitInterval; }
@@ -37,12 +38,15 @@ private:
     engine::Routine flash(engine::Ref<engine::Light> light);
     void setActive(bool active);
 
+    static constexpr engine::Color stroboColor =
+        RideSpotlightColors::ColorForName(RideSpotlightColors::ColorName::STROBE);
+
     float waitInterval = 0.00002f;
 
     engine::Ref<ISpotlightsController> controller;
     engine::Ref<RideSpotlightsLightChange> changeController;
     std::optional<Found> found;
-    bool isActive = false;
+    bool _isActive = false;
 };
 
 /// Pauses those of its ride's bulbs that ask for it while the strobe beside it runs. The strobe adds it.

@@ -7,8 +7,6 @@ using namespace engine;
 
 namespace {
 
-/// The time constant of the easing, in seconds.
-constexpr float SpeedDampening = 0.1f;
 constexpr float MaxTilt = 80;
 
 } // namespace
@@ -36,7 +34,7 @@ void AbstractMovingHeadPivot::OnFrame()
     if (!targetRotation)
         return;
     // From a share of 2 on, each frame would end further from the target than it began.
-    const float share = Time::Delta() / SpeedDampening;
+    const float share = Time::Delta() / speedDampening;
     myRotation = share < 2 ? LerpUnclamped(myRotation, *targetRotation, share) : *targetRotation;
     GetTransform().SetLocalRotation(Quaternion::AngleAxis(myRotation, axis));
 }

@@ -42,6 +42,8 @@ protected:
 private:
     engine::Vector3 axis;
     float myRotation;
+    /// The time constant of the easing, in seconds.
+    float speedDampening = 0.1f;
     std::optional<float> targetRotation;
 };
 

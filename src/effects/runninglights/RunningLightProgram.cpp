@@ -46,10 +46,10 @@ RunningLightProgram::RunningLightProgram(RunningLightProgramDefinition definitio
 
 void RunningLightProgram::SetProgramDefinition(RunningLightProgramDefinition definition)
 {
-    programDefinition = std::move(definition);
+    _programDefinition = std::move(definition);
     slots.clear();
     float end = 0;
-    for (const TimeSlot& slot : programDefinition.userProgramTimeSlotsDescription) {
+    for (const TimeSlot& slot : _programDefinition.userProgramTimeSlotsDescription) {
         end += slot.waitTime;
         slots.push_back({end, maskOf(slot.slotDescription)});
     }

@@ -46,7 +46,7 @@ public:
     RunningLightProgram() = default;
     explicit RunningLightProgram(RunningLightProgramDefinition definition);
 
-    const RunningLightProgramDefinition& ProgramDefinition() const { return programDefinition; }
+    const RunningLightProgramDefinition& ProgramDefinition() const { return _programDefinition; }
     void SetProgramDefinition(RunningLightProgramDefinition definition);
 
     const std::string& ProgramName() const override { return programName; }
@@ -64,7 +64,7 @@ private:
         std::uint32_t litChannels;
     };
 
-    RunningLightProgramDefinition programDefinition;
+    RunningLightProgramDefinition _programDefinition;
     std::vector<Slot> slots;
     std::string programName;
 };
