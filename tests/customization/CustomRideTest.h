@@ -29,9 +29,9 @@ protected:
                 CustomizationPieceMeta {{ limit = 1 }}
             local function slot(name, fields, ...)
                 local object = Object(name) {{ CustomizationSlot(fields) }}
-                fields.partName, fields.possiblePieces = fields.partName or name, {{}}
+                fields.partName, fields._possiblePieces = fields.partName or name, {{}}
                 for i, meta in ipairs {{ ... }} do
-                    fields.possiblePieces[i] = object:add(
+                    fields._possiblePieces[i] = object:add(
                         Object(name .. " " .. i) {{ active = false, CustomizationPiece {{ partMeta = meta }} }})
                 end
                 return object

@@ -42,7 +42,7 @@ local function slots(ride)
     end
     return list.map(ride.slots, function(slot)
         local part = CustomizationSlot { partName = slot.name, requiresSelection = slot.required,
-            possiblePieces = list.map(slot.pieces, addPiece) }
+            _possiblePieces = list.map(slot.pieces, addPiece) }
         namesakes[slot.name] = list.join(namesakes[slot.name] or {}, { part })
         if #namesakes[slot.name] > 1 then
             for number, namesake in ipairs(namesakes[slot.name]) do namesake.partInstance = number end

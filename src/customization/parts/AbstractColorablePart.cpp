@@ -6,7 +6,7 @@ using engine::Color;
 
 void AbstractColorablePart::SetColors(ColorList newColors)
 {
-    colors = newColors;
+    _colors = newColors;
     for (int i = 0; i < engine::Count(newColors); ++i)
         SetColor(i, newColors[i]);
 }
@@ -14,11 +14,11 @@ void AbstractColorablePart::SetColors(ColorList newColors)
 void AbstractColorablePart::SetColor(int index, Color color)
 {
     engine::Assert(index >= 0, "colours count from 0");
-    if (index >= engine::Count(colors))
-        colors.resize(index + 1, Color::Clear);
-    colors[index] = color;
+    if (index >= engine::Count(_colors))
+        _colors.resize(index + 1, Color::Clear);
+    _colors[index] = color;
     SetColorProcessing(index, color);
-    OnColorChanged.Raise(colors);
+    OnColorChanged.Raise(_colors);
 }
 
 ColorList AbstractColorablePart::OrderedColorList(int minColors) const

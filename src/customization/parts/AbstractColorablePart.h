@@ -20,11 +20,11 @@ public:
 /// A part with a list of colours, which is empty at first.
 class AbstractColorablePart : public AbstractPart, public IAbstractColorablePartData {
 public:
-    const ColorList& Colors() const override { return colors; }
+    const ColorList& Colors() const override { return _colors; }
     /// Replaces the list, and applies each colour in turn as SetColor does.
     void SetColors(ColorList newColors) override;
     /// How many colours the pickers offer.
-    virtual int AvailableColorsCount() const { return static_cast<int>(colors.size()); }
+    virtual int AvailableColorsCount() const { return static_cast<int>(_colors.size()); }
 
     /// A list that is too short grows by transparent black.
     void SetColor(int index, engine::Color color);
@@ -41,7 +41,7 @@ protected:
     virtual void SetColorProcessing(int index, engine::Color color) = 0;
 
 private:
-    ColorList colors;
+    ColorList _colors;
 };
 
 class AbstractColorablePartData : public AbstractPartData, public IAbstractColorablePartData {

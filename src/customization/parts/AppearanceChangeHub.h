@@ -16,8 +16,8 @@ public:
     /// Null outside any ride, and on a ride without one.
     static AppearanceChangeHub* MyHub(const engine::SceneItem& item);
 
-    engine::MessageHub& Hub() { return hub; }
+    engine::MessageHub& Hub() { return _hub; }
 
 private:
-    engine::MessageHub hub;
+    engine::MessageHub _hub;
 };

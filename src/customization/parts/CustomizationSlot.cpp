@@ -42,20 +42,20 @@ void CustomizationPiece::Describe(Fields<CustomizationPiece>& fields)
 void CustomizationSlot::Describe(Fields<CustomizationSlot>& fields)
 {
     fields.Inherit<AbstractPart>();
-    fields.Optional("possiblePieces", &CustomizationSlot::possiblePieces);
+    fields.Optional("_possiblePieces", &CustomizationSlot::_possiblePieces);
     fields.Optional("requiresSelection", &CustomizationSlot::requiresSelection);
 }
 
 CustomizationPiece* CustomizationSlot::ActivatedPiece() const
 {
     const int index = ActivatedPieceIndex();
-    return index == NoPiece ? nullptr : possiblePieces[index].Get();
+    return index == NoPiece ? nullptr : _possiblePieces[index].Get();
 }
 
 int CustomizationSlot::ActivatedPieceIndex() const
 {
-    for (int i = 0; i < Count(possiblePieces); ++i)
-        if (possiblePieces[i] && possiblePieces[i]->IsVisible())
+    for (int i = 0; i < Count(_possiblePieces); ++i)
+        if (_possiblePieces[i] && _possiblePieces[i]->IsVisible())
             return i;
     return NoPiece;
 }
@@ -65,8 +65,8 @@ void CustomizationSlot::Activate(int index)
     const int before = ActivatedPieceIndex();
     if (index == NoPiece)
         DeactivateAll();
-    else if (IsIndex(possiblePieces, index) && possiblePieces[index])
-        Activate(*possiblePieces[index]);
+    else if (IsIndex(_possiblePieces, index) && _possiblePieces[index])
+        Activate(*_possiblePieces[index]);
     else
         return;
     if (index != before)
@@ -77,7 +77,7 @@ void CustomizationSlot::Activate(CustomizationPiece& piece)
 {
     hideAll();
     fireAppearanceChange();
-    if (!Contains(possiblePieces, &piece))
+    if (!Contains(_possiblePieces, &piece))
         return Log::Error("This slot does not know this piece! (not part of the list)");
 
     piece.Show();
@@ -90,8 +90,8 @@ void CustomizationSlot::Activate(CustomizationPiece& piece)
 void CustomizationSlot::DeactivateAll()
 {
     hideAll();
-    if (requiresSelection && !possiblePieces.empty() && possiblePieces.front())
-        Activate(*possiblePieces.front());
+    if (requiresSelection && !_possiblePieces.empty() && _possiblePieces.front())
+        Activate(*_possiblePieces.front());
     fireAppearanceChange();
 }
 
@@ -108,7 +108,7 @@ void CustomizationSlot::Restore(int index)
 
 void CustomizationSlot::hideAll()
 {
-    for (CustomizationPiece& piece : Living(possiblePieces))
+    for (CustomizationPiece& piece : Living(_possiblePieces))
         piece.Hide();
 }
 
@@ -117,7 +117,7 @@ void CustomizationSlot::giveUpUniquePiece()
     hideAll();
     if (requiresSelection) {
         // A piece that displaced another in turn could start a chase without end.
-        auto pieces = Living(possiblePieces);
+        auto pieces = Living(_possiblePieces);
         const auto free = std::ranges::find_if(pieces, [](const auto& piece) { return RivalsOf(piece).empty(); });
         if (free != pieces.end())
             Activate(*free);

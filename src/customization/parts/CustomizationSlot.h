@@ -55,7 +55,7 @@ class CustomizationSlot : public AbstractPart, public ICustomizationSlotData, pu
 public:
     static void Describe(engine::Fields<CustomizationSlot>& fields);
 
-    const engine::Refs<CustomizationPiece>& PossiblePieces() const { return possiblePieces; }
+    const engine::Refs<CustomizationPiece>& PossiblePieces() const { return _possiblePieces; }
     bool RequiresSelection() const { return requiresSelection; }
 
     /// The first that shows, or null.
@@ -80,7 +80,7 @@ private:
     void hideAll();
     void giveUpUniquePiece();
 
-    engine::Refs<CustomizationPiece> possiblePieces;
+    engine::Refs<CustomizationPiece> _possiblePieces;
     bool requiresSelection = false;
 };
 

@@ -26,8 +26,8 @@ struct SubstituteChanged {
 /// Sits on a ride's root, and carries the news of its texturable parts' materials to those who follow them.
 class MaterialHub : public engine::Component {
 public:
-    engine::MessageHub& Hub() { return hub; }
+    engine::MessageHub& Hub() { return _hub; }
 
 private:
-    engine::MessageHub hub;
+    engine::MessageHub _hub;
 };

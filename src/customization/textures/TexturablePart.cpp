@@ -28,15 +28,15 @@ void TexturablePart::SetActivatedTextureIndex(int index)
 
 TexturableObject& TexturablePart::texturable() const
 {
-    if (!texturableObj) {
-        texturableObj = GetObject().Add<TexturableObject>();
-        texturableObj->SetMaterial(material);
-        texturableObj->OnTextureChanged.Subscribe(this,
-                                                  [this](ITexturableObject& object, const engine::Texture* texture) {
-                                                      OnTextureChanged.Raise(object, texture);
-                                                  });
+    if (!_texturableObj) {
+        _texturableObj = GetObject().Add<TexturableObject>();
+        _texturableObj->SetMaterial(material);
+        _texturableObj->OnTextureChanged.Subscribe(this,
+                                                   [this](ITexturableObject& object, const engine::Texture* texture) {
+                                                       OnTextureChanged.Raise(object, texture);
+                                                   });
     }
-    return *texturableObj;
+    return *_texturableObj;
 }
 
 engine::Refs<TexturablePart>

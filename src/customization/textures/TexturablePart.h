@@ -38,7 +38,7 @@ private:
     TexturableObject& texturable() const;
 
     std::shared_ptr<engine::Material> material;
-    mutable engine::Ref<TexturableObject> texturableObj;
+    mutable engine::Ref<TexturableObject> _texturableObj;
 };
 
 class TexturablePartData : public AbstractPartData, public ITexturablePartData {
