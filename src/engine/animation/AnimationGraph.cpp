@@ -152,9 +152,16 @@ Status AnimationGraph::link(AnimationLayer& layer)
             return Fail("state \"{}\": {}", name, linked.Message());
         layer.states.push_back(std::move(state));
     }
-    for (AnimationTransition& transition : layer.transitions) {
+    for (std::size_t place = 0; place < layer.transitions.size(); ++place) {
+        AnimationTransition& transition = layer.transitions[place];
         if (const Status linked = link(transition, layer); !linked)
             return Fail("transition to \"{}\": {}", transition.to.name, linked.Message());
+        // A transition without sources leaves every state but its target.
+        for (std::size_t state = 0; state < layer.states.size(); ++state) {
+            const auto isState = [state](const GraphName& source) { return source.index == state; };
+            if (transition.from.empty() ? state != transition.to.index : std::ranges::any_of(transition.from, isState))
+                layer.states[state].exits.push_back(place);
+        }
     }
     return linkState(layer.start, layer);
 }

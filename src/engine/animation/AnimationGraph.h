@@ -33,6 +33,8 @@ struct AnimationState {
     GraphNames blendBy;
     std::optional<GraphName> offset; ///< A parameter that shifts the phase of looping clips, in lengths.
     float speed = 1;
+    /// The places in its layer's list of the transitions that may leave it, in the list's order.
+    std::vector<std::size_t> exits;
 
     void FromContent(const Value& value, Reader& reader);
 };

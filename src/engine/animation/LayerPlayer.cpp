@@ -124,9 +124,6 @@ bool LayerPlayer::Play(std::string_view stateName, float normalizedTime)
 
 bool LayerPlayer::applies(const AnimationTransition& candidate, std::span<const float> parameters) const
 {
-    const auto isCurrent = [this](const GraphName& state) { return &layer->states[state.index] == current.state; };
-    if (candidate.from.empty() ? isCurrent(candidate.to) : std::ranges::none_of(candidate.from, isCurrent))
-        return false;
     return current.time >= candidate.exitTime.value_or(-Infinity) &&
            std::ranges::all_of(candidate.when.all, [&](const AnimationConditions::Condition& condition) {
                return holds(condition, parameters[condition.parameter.index]);
@@ -135,16 +132,16 @@ bool LayerPlayer::applies(const AnimationTransition& candidate, std::span<const 
 
 void LayerPlayer::Advance(float seconds, std::span<float> parameters)
 {
-    for (auto candidate = layer->transitions.begin(); !transition && candidate != layer->transitions.end();
-         ++candidate) {
-        if (!applies(*candidate, parameters))
+    for (auto exit = current.state->exits.begin(); !transition && exit != current.state->exits.end(); ++exit) {
+        const AnimationTransition& candidate = layer->transitions[*exit];
+        if (!applies(candidate, parameters))
             continue;
-        for (const AnimationConditions::Condition& condition : candidate->when.all) {
+        for (const AnimationConditions::Condition& condition : candidate.when.all) {
             if (condition.test == AnimationConditions::Test::Triggered)
                 parameters[condition.parameter.index] = 0;
         }
-        transition = &*candidate;
-        next = {&layer->states[candidate->to.index]};
+        transition = &candidate;
+        next = {&layer->states[candidate.to.index]};
         fadeSeconds = 0;
     }
 

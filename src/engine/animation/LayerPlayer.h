@@ -48,6 +48,7 @@ private:
         float time = 0; ///< In lengths.
     };
 
+    /// Whether its time and conditions hold; which states it leaves, the states' exits say.
     bool applies(const AnimationTransition& candidate, std::span<const float> parameters) const;
     /// The next state's share in the pose.
     float faded() const { return transition ? SmoothStep(0, 1, fadeSeconds / transition->duration) : 0; }
