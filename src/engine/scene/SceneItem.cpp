@@ -68,15 +68,19 @@ void* SceneItem::findOwn(const Cast& cast) const
 
 void SceneItem::forEachOwn(const Cast& cast, FunctionRef<void(void*)> visit) const
 {
-    // Components stand in the order of their ids, so an id keeps our place whatever `visit` removes or adds.
+    // Components stand in the order of their ids, so an id keeps our place whatever `visit` removes or adds. Mostly
+    // it changes nothing, and the next one stands right after the one visited.
     const auto& components = ownObject->components;
     const int newest = components.empty() ? 0 : components.back()->InstanceId();
-    for (int visited = 0; ownObject->GetLifetime().IsAlive();) {
-        const auto next = std::ranges::upper_bound(components, visited, {}, &Component::InstanceId);
-        if (next == components.end() || (*next)->InstanceId() > newest)
+    std::size_t next = 0;
+    for (int visited = 0; ownObject->GetLifetime().IsAlive(); ++next) {
+        if (next == 0 || next > components.size() || components[next - 1]->InstanceId() != visited)
+            next = static_cast<std::size_t>(std::ranges::upper_bound(components, visited, {}, &Component::InstanceId) -
+                                            components.begin());
+        if (next == components.size() || components[next]->InstanceId() > newest)
             return;
-        visited = (*next)->InstanceId();
-        if (void* found = (*next)->As(cast))
+        visited = components[next]->InstanceId();
+        if (void* found = components[next]->As(cast))
             visit(found);
     }
 }

@@ -239,6 +239,21 @@ TEST_F(Lifecycle, AVisitAcrossClassesGoesOldestFirstAfterRemovalsFromTheMiddle)
     EXPECT_EQ(order, "12456");
 }
 
+TEST_F(Lifecycle, AVisitOfAnObjectsComponentsSeesEachOnceAndNotThoseThatItAdds)
+{
+    Object& object = CreateObject("Stand");
+    object.Add<Bell>();
+    object.Add<Stepper>();
+    object.Add<Horn>();
+    int heard = 0;
+    object.ForEachComponent<Sound>([&](Sound&) {
+        ++heard;
+        object.Add<Horn>();
+    });
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(object.FindComponents<Sound>().size(), 4u);
+}
+
 TEST_F(Lifecycle, ReparentingKeepsTheChosenPoseEvenUnderAZeroScale)
 {
     Load(R"(return { Object "Arm" { position = {0, 5, 0}, rotation = {0, 90, 0}, scale = 2 },
