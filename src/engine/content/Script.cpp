@@ -25,6 +25,23 @@ int ReturnInNextSlice(lua_State* lua)
     return lua_isyieldable(lua) ? lua_yieldk(lua, 0, 0, carryOn) : 1;
 }
 
+/// Lua's compiled form of each content file that a script has compiled, with the source that it was compiled from.
+/// Every plot runs the same kits, and loading their compiled form is several times cheaper than reading the source.
+struct CompiledFiles {
+    struct Compiled {
+        std::string source;
+        std::string chunk;
+    };
+
+    std::unordered_map<std::string, Compiled> byName;
+};
+
+int AppendToChunk(lua_State*, const void* bytes, std::size_t size, void* chunk)
+{
+    static_cast<std::string*>(chunk)->append(static_cast<const char*>(bytes), size);
+    return 0;
+}
+
 /// compile(name, [otherName]) gives the function that a content file stands for.
 int Compile(lua_State* lua)
 {
@@ -33,11 +50,21 @@ int Compile(lua_State* lua)
     if (lua_isstring(lua, 2) && !files.Exists(name) && files.Exists(lua_tostring(lua, 2)))
         name = lua_tostring(lua, 2);
     const Result<std::string> source = files.Read(name);
-    if (!source)
+    if (!source) {
         lua_pushstring(lua, source.Message().c_str());
-    else if (luaL_loadbufferx(lua, source->data(), source->size(), ("@" + name).c_str(), "t") == LUA_OK)
-        return ReturnInNextSlice(lua);
-    return lua_error(lua); // We link Lua's C++ build, whose errors run destructors.
+        return lua_error(lua); // We link Lua's C++ build, whose errors run destructors.
+    }
+    // The source is compared whole, since a file may be defined anew or edited while the game runs.
+    CompiledFiles::Compiled& compiled = Use<CompiledFiles>().byName[name];
+    const bool known = compiled.source == *source && !compiled.chunk.empty();
+    const std::string& text = known ? compiled.chunk : *source;
+    if (luaL_loadbufferx(lua, text.data(), text.size(), ("@" + name).c_str(), known ? "b" : "t") != LUA_OK)
+        return lua_error(lua);
+    if (!known) {
+        compiled = {*source, {}};
+        lua_dump(lua, AppendToChunk, &compiled.chunk, 0);
+    }
+    return ReturnInNextSlice(lua);
 }
 
 int ListScripts(lua_State* lua)

@@ -129,6 +129,22 @@ TEST_F(Content, AFaultNamesItsPlaceAndLoadsNothing)
     EXPECT_THAT(TryLoad("local o = Object {} o:add(o) return o").Message(), testing::HasSubstr("contains itself"));
 }
 
+// Each file is compiled once and kept compiled for the next script that runs it.
+TEST_F(Content, AKeptFileIsCompiledAnewWhenItChangesAndStillNamesItsLinesInFaults)
+{
+    DefineFile("kit/seats.lua", "return 2");
+    Load("return Object 'First' { Wagon { seats = require 'kit.seats' } }");
+    DefineFile("kit/seats.lua", "return 3");
+    Load("return Object 'Second' { Wagon { seats = require 'kit.seats' } }");
+    EXPECT_EQ(Get<Wagon>("First").seats, 2);
+    EXPECT_EQ(Get<Wagon>("Second").seats, 3);
+
+    DefineFile("kit/broken.lua", "local seats = 2\nreturn seats .. {}");
+    for (int run = 0; run < 2; ++run)
+        EXPECT_THAT(TryLoad("return Object 'Third' { require 'kit.broken' }").Message(),
+                    testing::HasSubstr("kit/broken.lua:2:"));
+}
+
 TEST_F(Content, ACopyPointsIntoItselfSharesAssetsAndLeavesStateBehind)
 {
     Load(R"(return { Object "Engine" { Vehicle {} },
