@@ -49,6 +49,11 @@ public:
     unsigned Callbacks() const { return *callbacks; }
     /// Null for an abstract class.
     std::unique_ptr<Authored> Create() const;
+    /// Whether the cast has been tried on this class and found no way there.
+    bool RulesOut(const Cast& cast) const
+    {
+        return cast.index < castOffsets.size() && castOffsets[cast.index] == Unrelated;
+    }
 
 private:
     friend class Authored;

@@ -6,8 +6,17 @@ namespace engine {
 
 void Culling::Survey()
 {
+    // Reading each renderer's bounds is mostly waiting for memory, so the loop asks for what it will read some
+    // renderers ahead: first the renderer, and later what the renderer points to.
+    constexpr std::size_t Ahead = 8;
     entries.clear();
-    for (Renderer* renderer : Renderer::Running()) {
+    const std::span<Renderer* const> running = Renderer::Running();
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (i + 2 * Ahead < running.size())
+            running[i + 2 * Ahead]->PrefetchOwn();
+        if (i + Ahead < running.size())
+            running[i + Ahead]->PrefetchLinked();
+        Renderer* renderer = running[i];
         const Bounds bounds = renderer->KeptWorldBounds();
         const float diameter = bounds.Size().Length();
         if (diameter > 0 && std::isfinite(diameter))

@@ -83,6 +83,13 @@ Bounds Renderer::KeptWorldBounds() const
     return kept->world;
 }
 
+void Renderer::PrefetchLinked() const
+{
+    Prefetch(&GetObject(), &GetTransform() + 1);
+    if (const Bounds* local = PoseBounds())
+        Prefetch(*local);
+}
+
 std::span<Renderer* const> Renderer::Running()
 {
     return Use<RunningRenderers>().renderers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Material.h"
 #include "engine/render/Remembered.h"
 #include "engine/scene/Component.h"
@@ -36,6 +37,10 @@ public:
     Bounds KeptWorldBounds() const;
     /// Whether any enabled camera has it in view right now, hidden behind other things or not. Nothing need be drawn.
     bool IsVisible() const;
+    /// For loops over many renderers, ahead of KeptWorldBounds: brings the renderer into the caches, and then, some
+    /// renderers later, once that is at hand, what it points to.
+    void PrefetchOwn() const { Prefetch(static_cast<const Renderer&>(*this)); }
+    void PrefetchLinked() const;
     /// Every renderer that is enabled on an active object, oldest first, as a search across scenes gives them.
     static std::span<Renderer* const> Running();
     /// False when its LodGroup shows another level in that view.

@@ -64,17 +64,22 @@ private:
     Component& attach(const ClassInfo& info);
     static void bringToLife(Component& component);
 
+    // What searches and the culling read of every object they pass comes first, in the line of memory that holds
+    // the start of the object.
+    Layer layer;
+    bool activeSelf = true;
+    bool active = false;
     Transform transform;
     std::vector<std::unique_ptr<Component>> components;
+    /// The classes of `components`, in the same order: a search reads these, and none of the components that their
+    /// class rules out.
+    std::vector<const ClassInfo*> componentClasses;
     std::string name;
     std::string tag;
     Scene* scene = nullptr;
     /// Keeps the templates that were written in this object's file.
     std::shared_ptr<Scene> templates;
     std::size_t storageIndex = 0;
-    Layer layer;
-    bool activeSelf = true;
-    bool active = false;
 };
 
 /// An empty, active object at its parent's origin, or at the origin of the active scene.

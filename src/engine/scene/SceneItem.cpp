@@ -19,8 +19,10 @@ bool SceneItem::search(const Cast& cast, Reach reach, Include include, FunctionR
 {
     if (&cast == &CastTo<Transform>() && take(ownTransform, ownTransform->GetLifetime()))
         return true;
-    for (const std::unique_ptr<Component>& component : ownObject->components)
-        if (void* found = component->As(cast); found && take(found, component->GetLifetime()))
+    const auto& components = ownObject->components;
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (void* found = ownObject->componentClasses[i]->RulesOut(cast) ? nullptr : components[i]->As(cast);
+            found && take(found, components[i]->GetLifetime()))
             return true;
 
     const auto isIncluded = [include](const Transform& node) {
@@ -60,8 +62,9 @@ void* SceneItem::findFirst(const Cast& cast, Reach reach, Include include) const
 
 void* SceneItem::findOwn(const Cast& cast) const
 {
-    for (const std::unique_ptr<Component>& component : ownObject->components)
-        if (void* found = component->As(cast))
+    const std::vector<const ClassInfo*>& classes = ownObject->componentClasses;
+    for (std::size_t i = 0; i < classes.size(); ++i)
+        if (void* found = classes[i]->RulesOut(cast) ? nullptr : ownObject->components[i]->As(cast))
             return found;
     return nullptr;
 }

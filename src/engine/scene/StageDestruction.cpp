@@ -66,8 +66,10 @@ void Stage::DestroyNow(Refs<SceneItem> items)
             NotifyChildrenChanged(parent);
         } else {
             bury(item);
-            auto& siblings = item.GetObject().components;
+            Object& object = item.GetObject();
+            auto& siblings = object.components;
             const auto own = std::ranges::find(siblings, &item, &std::unique_ptr<Component>::get);
+            object.componentClasses.erase(object.componentClasses.begin() + (own - siblings.begin()));
             graveyard.emplace_back(std::move(*own));
             siblings.erase(own);
         }

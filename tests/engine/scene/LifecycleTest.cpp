@@ -220,6 +220,28 @@ TEST_F(Lifecycle, SearchesByInterfaceFollowTheClassesThatComeAndGo)
     EXPECT_EQ(FindAllLoaded<Component>().size(), 3u);
 }
 
+// A search of an object skips the components whose class it knows to be unrelated; what it knows of each place
+// must follow the components as they go.
+TEST_F(Lifecycle, AnObjectsSearchFindsItsComponentsAfterOneBeforeThemHasGone)
+{
+    Object& object = CreateObject("Stand");
+    Bell& bell = object.Add<Bell>();
+    object.Add<Stepper>();
+    Horn& horn = object.Add<Horn>();
+    EXPECT_EQ(object.FindComponents<Sound>().size(), 2u);
+    EXPECT_EQ(object.FindComponent<Chime>(), static_cast<Chime*>(&bell));
+
+    Destroy(bell);
+    Step();
+    EXPECT_EQ(object.FindComponent<Sound>(), static_cast<Sound*>(&horn));
+    EXPECT_EQ(object.FindComponents<Sound>().size(), 1u);
+    EXPECT_EQ(object.FindComponent<Chime>(), nullptr);
+    EXPECT_NE(object.FindComponent<Stepper>(), nullptr);
+    const Bell& again = object.Add<Bell>();
+    EXPECT_EQ(object.FindComponent<Chime>(), static_cast<const Chime*>(&again));
+    EXPECT_EQ(Get("Stand").FindInParents<Horn>(), &horn);
+}
+
 TEST_F(Lifecycle, AVisitAcrossClassesGoesOldestFirstAfterRemovalsFromTheMiddle)
 {
     for (int i = 0; i < 6; ++i) {
