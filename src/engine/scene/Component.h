@@ -104,8 +104,16 @@ template <class... T>
 std::tuple<T*...> FindEach(const SceneItem& item)
 {
     std::tuple<T*...> found;
-    for (const std::unique_ptr<Component>& component : item.GetObject().Components())
-        ((std::get<T*>(found) = std::get<T*>(found) ? std::get<T*>(found) : component->template As<T>()), ...);
+    const Object& object = item.GetObject();
+    const std::span<const std::unique_ptr<Component>> components = object.Components();
+    const std::span<const ClassInfo* const> classes = object.ComponentClasses();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        // As a search does, it leaves alone the components whose class is known to be none of those sought.
+        const auto open = [&]<class U>(U*) { return !std::get<U*>(found) && !classes[i]->RulesOut(CastTo<U>()); };
+        if (!(open(static_cast<T*>(nullptr)) || ...))
+            continue;
+        ((std::get<T*>(found) = std::get<T*>(found) ? std::get<T*>(found) : components[i]->template As<T>()), ...);
+    }
     return found;
 }
 

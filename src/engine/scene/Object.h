@@ -53,6 +53,8 @@ public:
     }
 
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    /// The class of each component, in the same order.
+    std::span<const ClassInfo* const> ComponentClasses() const { return componentClasses; }
 
 private:
     friend class Builder;

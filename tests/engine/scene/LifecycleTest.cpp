@@ -240,6 +240,10 @@ TEST_F(Lifecycle, AnObjectsSearchFindsItsComponentsAfterOneBeforeThemHasGone)
     const Bell& again = object.Add<Bell>();
     EXPECT_EQ(object.FindComponent<Chime>(), static_cast<const Chime*>(&again));
     EXPECT_EQ(Get("Stand").FindInParents<Horn>(), &horn);
+    const auto [sound, chime, stepper] = FindEach<Sound, Chime, Stepper>(object);
+    EXPECT_EQ(sound, static_cast<Sound*>(&horn));
+    EXPECT_EQ(chime, static_cast<const Chime*>(&again));
+    EXPECT_EQ(stepper, object.FindComponent<Stepper>());
 }
 
 TEST_F(Lifecycle, AVisitAcrossClassesGoesOldestFirstAfterRemovalsFromTheMiddle)
