@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
