@@ -85,7 +85,10 @@ Bounds Renderer::KeptWorldBounds() const
 
 void Renderer::PrefetchLinked() const
 {
-    Prefetch(&GetObject(), &GetTransform() + 1);
+    // The object's layer stands at its start.
+    const char* object = reinterpret_cast<const char*>(&GetObject());
+    Prefetch(object, object + 1);
+    Prefetch(GetTransform());
     if (const Bounds* local = PoseBounds())
         Prefetch(*local);
 }
