@@ -99,21 +99,23 @@ private:
     std::uint32_t indexSlot = 0;
 };
 
+/// An object's component at `index` as the cast's class or interface, or null. A component whose class is known to
+/// answer no to the cast is not read at all: searches pass many of them.
+inline void* ComponentAs(const Object& object, std::size_t index, const Cast& cast)
+{
+    return object.ComponentClasses()[index]->RulesOut(cast) ? nullptr : object.Components()[index]->As(cast);
+}
+
 /// The object's first component of each class, or null: what FindComponent gives for each, in one pass.
 template <class... T>
 std::tuple<T*...> FindEach(const SceneItem& item)
 {
     std::tuple<T*...> found;
     const Object& object = item.GetObject();
-    const std::span<const std::unique_ptr<Component>> components = object.Components();
-    const std::span<const ClassInfo* const> classes = object.ComponentClasses();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        // As a search does, it leaves alone the components whose class is known to be none of those sought.
-        const auto open = [&]<class U>(U*) { return !std::get<U*>(found) && !classes[i]->RulesOut(CastTo<U>()); };
-        if (!(open(static_cast<T*>(nullptr)) || ...))
-            continue;
-        ((std::get<T*>(found) = std::get<T*>(found) ? std::get<T*>(found) : components[i]->template As<T>()), ...);
-    }
+    for (std::size_t i = 0; i < object.Components().size(); ++i)
+        ((std::get<T*>(found) =
+              std::get<T*>(found) ? std::get<T*>(found) : static_cast<T*>(ComponentAs(object, i, CastTo<T>()))),
+         ...);
     return found;
 }
 

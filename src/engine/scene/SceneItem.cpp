@@ -19,10 +19,9 @@ bool SceneItem::search(const Cast& cast, Reach reach, Include include, FunctionR
 {
     if (&cast == &CastTo<Transform>() && take(ownTransform, ownTransform->GetLifetime()))
         return true;
-    const auto& components = ownObject->components;
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (void* found = ownObject->componentClasses[i]->RulesOut(cast) ? nullptr : components[i]->As(cast);
-            found && take(found, components[i]->GetLifetime()))
+    for (std::size_t i = 0; i < ownObject->components.size(); ++i)
+        if (void* found = ComponentAs(*ownObject, i, cast);
+            found && take(found, ownObject->components[i]->GetLifetime()))
             return true;
 
     const auto isIncluded = [include](const Transform& node) {
@@ -62,9 +61,8 @@ void* SceneItem::findFirst(const Cast& cast, Reach reach, Include include) const
 
 void* SceneItem::findOwn(const Cast& cast) const
 {
-    const std::vector<const ClassInfo*>& classes = ownObject->componentClasses;
-    for (std::size_t i = 0; i < classes.size(); ++i)
-        if (void* found = classes[i]->RulesOut(cast) ? nullptr : ownObject->components[i]->As(cast))
+    for (std::size_t i = 0; i < ownObject->components.size(); ++i)
+        if (void* found = ComponentAs(*ownObject, i, cast))
             return found;
     return nullptr;
 }
@@ -83,7 +81,7 @@ void SceneItem::forEachOwn(const Cast& cast, FunctionRef<void(void*)> visit) con
         if (next == components.size() || components[next]->InstanceId() > newest)
             return;
         visited = components[next]->InstanceId();
-        if (void* found = components[next]->As(cast))
+        if (void* found = ComponentAs(*ownObject, next, cast))
             visit(found);
     }
 }

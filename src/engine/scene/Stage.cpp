@@ -40,7 +40,6 @@ Component& Stage::Attach(Object& object, const ClassInfo& info)
 {
     std::unique_ptr<Authored> made = info.Create();
     Assert(made && made->As<Component>(), "only a concrete component can be added to an object");
-    object.componentClasses.reserve(object.components.size() + 1);
     Component& component = *object.components.emplace_back(static_cast<Component*>(made.release()));
     object.componentClasses.push_back(&info);
     component.ownObject = &object;
