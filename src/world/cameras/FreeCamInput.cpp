@@ -72,6 +72,7 @@ void ZoomableCamera::OnFrame()
     if (!cam || !cam->GetObject().IsActive() || MouseController::IsMouseOverUI())
         return;
     const InputSettings& settings = Use<InputSettings>();
+    // The settings page offers to turn the zoom round, and a player who does so expects every camera to follow.
     const float speed = settings.InvertZoom ? -settings.ZoomSpeed : settings.ZoomSpeed;
     cam->fieldOfView = Clamp(cam->fieldOfView + zoomActivity() * speed, minFOV, maxFOV);
 }
