@@ -207,6 +207,18 @@ TEST_F(CustomizeTab, ThePicturesOnOfferFollowTheTheme)
     EXPECT_EQ(Get<TexturablePart>().CurrentTexture()->AssetName(), "Three 1");
 }
 
+TEST_F(CustomizeTab, ANameWithoutTextStandsOutWhereTheRideNamesIt)
+{
+    Open(R"(picture "Panel")");
+    EXPECT_EQ(Shown<ui::Text>("Hut button/Label").GetText(), "!Customization/Hut");
+    EXPECT_EQ(Shown<ui::Text>("Page title/Title").GetText(), "Overview");
+    Click({"Hut button"});
+    EXPECT_EQ(Shown<ui::Text>("Page title/Title").GetText(), "!Customization/Hut");
+    EXPECT_EQ(Shown<ui::Text>("Panel panel/Label").GetText(), "!Customization/Panel");
+    Click({"Header/Back", "general button"});
+    EXPECT_EQ(Shown<ui::Text>("Heading").GetText(), "Name of the ride");
+}
+
 TEST_F(CustomizeTab, ANameIsCutInCharactersAndLogoColoursPassTheHistoryBy)
 {
     Open(R"(picture "Panel")");

@@ -4,13 +4,14 @@ local ui = require "kit.ui"
 local merge = require("kit.ui.node").merge
 local theme = ui.theme
 
--- A line of a page; what leads on stands at its right end.
+-- A line of a page; what leads on stands at its right end. Its name comes from the ride's content, and one that has no
+-- text in the player's language stands out.
 local function line(name, options)
     return ui.row(name) {
         height = theme.touch, padding = options.padding, spacing = 10, fill = false,
         Image { radius = theme.radius.control }, StateColors(merge(theme.style.normal.face)),
         Button {}, options.before or {},
-        ui.label { font = theme.font.strong, growX = 1, minFontSize = 12, overflow = "Ellipsis" },
+        ui.label { font = theme.font.strong, growX = 1, minFontSize = 12, overflow = "Ellipsis", markMissing = true },
         options.after or {},
     }
 end
@@ -42,7 +43,9 @@ local function header(proxy)
         ui.button "Back" { icon = "back", style = "quiet" },
         ui.row "Page title" {
             height = theme.touch, growX = 1, padding = { 2, 0 }, Image { color = theme.color.clear }, Button {},
-            ui.title { term = "Customization/Overview", fontSize = 18, growX = 1, overflow = "Ellipsis" },
+            ui.title {
+                term = "Customization/Overview", markMissing = true, fontSize = 18, growX = 1, overflow = "Ellipsis",
+            },
         },
         ui.button "Close" { icon = "close", style = "quiet", onClick = Call(proxy, "Close") },
     }
@@ -84,7 +87,7 @@ return function(display)
     display:add("logic", Object "Customize tab" {
         RideInfoTabGenerator {
             commandHandler = handler, groupPanelPrefab = button, subTabPanelPrefab = subTab, partPickerPrefab = grid,
-            titlePanelPrefab = Template(ui.heading { height = 24, align = "BottomLeft" }),
+            titlePanelPrefab = Template(ui.heading { height = 24, align = "BottomLeft", markMissing = true }),
             namePanelPrefab = Template(ui.field { placeholder = { term = "Customization/type_here" } }),
             singleColorPrefab = color, twoColorPrefab = Template(pickers.colors(color, {})),
             themeItemPrefab = pictureItem "Theme",

@@ -8,10 +8,11 @@ local ui = {}
 
 local body = { name = "Label", font = font.regular, fontSize = fontSize.body, color = color.text, align = "Left" }
 
--- Shows `text` as it stands, or `term` in the player's language.
+-- Shows `text` as it stands, or `term` in the player's language; with `markMissing`, a term that has no text there
+-- shows after a "!".
 local function textStyle(style)
     return builder(node.merge(body, style), function(object, options)
-        local label = LocalizedLabel(node.pick(options, "term"))
+        local label = LocalizedLabel(node.pick(options, "term", "markMissing"))
         object:add(Text(options), label)
     end)
 end

@@ -85,6 +85,14 @@ std::string_view Terms::Translate(std::string_view term) const
     return text ? *text : std::string_view();
 }
 
+std::string Terms::TextOf(std::string_view term, bool markMissing) const
+{
+    const std::string_view text = Translate(term);
+    if (!text.empty())
+        return std::string(text);
+    return (markMissing ? "!" : "") + std::string(term);
+}
+
 const Terms::Table* Terms::TableOf(const std::string& name)
 {
     // The name may come from the player's preferences, and must not lead to another folder.

@@ -30,6 +30,9 @@ public:
     const std::string* Find(std::string_view term) const;
     /// Like Find, and empty when there is no text.
     std::string_view Translate(std::string_view term) const;
+    /// What shows for a term: its text, or the term itself where it has none, after a "!" if `markMissing`, so that
+    /// a missing text stands out.
+    std::string TextOf(std::string_view term, bool markMissing) const;
 
     /// All terms of one language, read on first use; null when there are no files for it.
     const Table* TableOf(const std::string& name);

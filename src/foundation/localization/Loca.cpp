@@ -5,8 +5,5 @@
 
 std::string Loca::Get(std::string_view term, bool markBroken)
 {
-    const std::string_view text = engine::Use<engine::Terms>().Translate(term);
-    if (!text.empty())
-        return std::string(text);
-    return (markBroken ? "!" : "") + std::string(term);
+    return engine::Use<engine::Terms>().TextOf(term, markBroken);
 }

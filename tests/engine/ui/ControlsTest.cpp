@@ -170,9 +170,9 @@ TEST_F(ControlsTest, TheCaretStaysInViewAndInsideATextThatAListenerCuts)
     EXPECT_TRUE(get<ui::Rect>("Viewport").ScreenBounds().Contains(get<ui::Rect>("Caret").ScreenBounds().Center()));
 }
 
-TEST_F(ControlsTest, ALabelFollowsTheLanguageAlsoAfterBeingHidden)
+TEST_F(ControlsTest, ALabelFollowsTheLanguageAlsoAfterBeingHiddenAndMayMarkATermWithoutText)
 {
-    show(R"(ui.label "Note" { term = "yes" })");
+    show(R"(ui.column { ui.label "Note" { term = "yes" }, ui.label "Marked" { term = "yes", markMissing = true } })");
     Use<ContentFiles>().Define("words/English/all.xml", R"(<strings><string name="yes">Yes</string></strings>)");
     Use<ContentFiles>().Define("words/German/all.xml", R"(<strings><string name="yes">Ja</string></strings>)");
     Use<Terms>().SetSource("words", "English");
@@ -183,8 +183,11 @@ TEST_F(ControlsTest, ALabelFollowsTheLanguageAlsoAfterBeingHidden)
     Use<Terms>().SetLanguage("German");
     note.SetActive(true);
     EXPECT_EQ(game->Read("Note"), "Ja");
+    EXPECT_EQ(game->Read("Marked"), "Ja");
     get<ui::LocalizedLabel>("Note").SetTerm("unheard_of");
     EXPECT_EQ(game->Read("Note"), "unheard_of");
+    get<ui::LocalizedLabel>("Marked").SetTerm("unheard_of");
+    EXPECT_EQ(game->Read("Marked"), "!unheard_of");
 }
 
 TEST_F(ControlsTest, AControlTriggersItsAnimatorWhoseClipsMayDriveAnyField)

@@ -8,6 +8,7 @@ namespace engine::ui {
 void LocalizedLabel::Describe(Fields<LocalizedLabel>& fields)
 {
     fields.Optional("term", &LocalizedLabel::term);
+    fields.Optional("markMissing", &LocalizedLabel::markMissing);
 }
 
 void LocalizedLabel::SetTerm(std::string value)
@@ -32,8 +33,7 @@ void LocalizedLabel::show()
     Text* text = FindComponent<Text>();
     if (!text || term.empty())
         return;
-    const std::string_view translation = Use<Terms>().Translate(term);
-    text->SetText(translation.empty() ? term : translation);
+    text->SetText(Use<Terms>().TextOf(term, markMissing));
 }
 
 } // namespace engine::ui
