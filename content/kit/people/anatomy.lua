@@ -1,4 +1,5 @@
--- The skeleton of a figure of 1.75 m that faces +z, and the meshes that hang from its joints, in two levels of detail.
+-- The skeleton of a figure of 1.75 m that faces +z, and the meshes that hang from its joints, in three levels of
+-- detail.
 -- Meshes are white where a figure's colours go, and the same for left and right.
 local anatomy = {}
 
@@ -46,40 +47,47 @@ local eye = { { -0.008, 0.016 }, { 0.008, 0.016 }, { 0.013, 0 }, { 0.008, -0.015
 local brow = { { -0.02, 0.004 }, { 0.02, 0.006 }, { 0.02, -0.002 }, { -0.02, -0.006 } }
 local smile = { { -0.036, 0.016 }, { 0, 0.004 }, { 0.036, 0.016 }, { 0.018, -0.01 }, { -0.018, -0.01 } }
 
-local head = Mesh {
-    round(6, { { 0.052, -0.03 }, { 0.046, 0.07 } }),
-    { position = anatomy.skull,
-        round(10, { { 0, -0.135 }, { 0.07, -0.118 }, { 0.11, -0.05 }, { 0.117, 0.045 }, { 0.08, 0.108 }, { 0, 0.13 } }),
-        Lathe { sides = 3, profile = { { 0.024, 0 }, { 0, 0.026 } }, position = { 0, -0.025, 0.103 },
-            rotation = { 90, 0, 180 }, color = "#f4dcd4" },
-        both { Box { size = { 0.02, 0.046, 0.03 }, position = { 0.114, -0.01, 0 }, color = "#f4dcd4" },
-            patch(eye, { 0.047, 0.012, 0.106 }, 24, "#201a24"), patch(brow, { 0.048, 0.046, 0.107 }, 24, "#584840") },
-        Fill { outline = smile, position = { 0, -0.07, 0.098 }, rotation = { -28, 180, 0 }, color = "#a04048" } },
-}
-
-local function torso(waist, belly, chest, depth)
-    return Mesh { round(10, { { waist + 0.012, -0.05 }, { belly, 0.12 }, { chest, 0.31 }, { 0.185, 0.425 },
-        { 0.06, 0.485 } }, depth) }
+-- The finer levels share their shapes; `sides` says how many sides each turned part has.
+local function body(sides)
+    local function torso(waist, belly, chest, depth)
+        return Mesh { round(sides.torso, { { waist + 0.012, -0.05 }, { belly, 0.12 }, { chest, 0.31 }, { 0.185, 0.425 },
+            { 0.06, 0.485 } }, depth) }
+    end
+    local function thigh(top, knee)
+        return Mesh { round(sides.thigh, { { 0, -0.46 }, { knee, -0.425 }, { top, -0.04 }, { 0.04, 0.06 } }) }
+    end
+    return {
+        head = Mesh {
+            round(sides.neck, { { 0.052, -0.03 }, { 0.046, 0.07 } }),
+            { position = anatomy.skull,
+                round(sides.skull, { { 0, -0.135 }, { 0.07, -0.118 }, { 0.11, -0.05 }, { 0.117, 0.045 },
+                    { 0.08, 0.108 }, { 0, 0.13 } }),
+                Lathe { sides = 3, profile = { { 0.024, 0 }, { 0, 0.026 } }, position = { 0, -0.025, 0.103 },
+                    rotation = { 90, 0, 180 }, color = "#f4dcd4" },
+                both { Box { size = { 0.02, 0.046, 0.03 }, position = { 0.114, -0.01, 0 }, color = "#f4dcd4" },
+                    patch(eye, { 0.047, 0.012, 0.106 }, 24, "#201a24"),
+                    patch(brow, { 0.048, 0.046, 0.107 }, 24, "#584840") },
+                Fill { outline = smile, position = { 0, -0.07, 0.098 }, rotation = { -28, 180, 0 },
+                    color = "#a04048" } },
+        },
+        torsos = { plain = torso(0.165, 0.16, 0.185, 0.66), stout = torso(0.175, 0.205, 0.2, 0.82),
+            slender = torso(0.16, 0.125, 0.175, 0.72) },
+        pelvis = Mesh { round(sides.pelvis, { { 0, -0.12 }, { 0.172, -0.07 }, { 0.15, 0.06 } }, 0.68) },
+        arm = Mesh { round(sides.limb, { { 0, -0.3 }, { 0.052, -0.28 }, { 0.062, -0.01 }, { 0, 0.045 } }) },
+        forearm = Mesh { round(sides.limb, { { 0.034, -0.245 }, { 0.046, -0.02 }, { 0, 0.03 } }) },
+        hand = Mesh { rotation = { 0, 90, 0 },
+            round(sides.hand, { { 0, -0.35 }, { 0.043, -0.315 }, { 0.045, -0.265 }, { 0, -0.22 } }, 0.75) },
+        thighs = { trousers = thigh(0.092, 0.068), skirt = thigh(0.1, 0.135) },
+        shin = Mesh { round(sides.limb, { { 0.046, -0.39 }, { 0.064, -0.1 }, { 0.062, 0 }, { 0, 0.045 } }) },
+        shoe = Mesh { position = { 0, 0, 0.045 },
+            round(sides.limb, { { 0.06, -0.07 }, { 0.06, -0.03 }, { 0.035, 0.02 }, { 0, 0.02 } }, 2.3) },
+    }
 end
 
-local function thigh(top, knee)
-    return Mesh { round(7, { { 0, -0.46 }, { knee, -0.425 }, { top, -0.04 }, { 0.04, 0.06 } }) }
-end
-
-anatomy.fine = {
-    head = head,
-    torsos = { plain = torso(0.165, 0.16, 0.185, 0.66), stout = torso(0.175, 0.205, 0.2, 0.82),
-        slender = torso(0.16, 0.125, 0.175, 0.72) },
-    pelvis = Mesh { round(8, { { 0, -0.12 }, { 0.172, -0.07 }, { 0.15, 0.06 } }, 0.68) },
-    arm = Mesh { round(6, { { 0, -0.3 }, { 0.052, -0.28 }, { 0.062, -0.01 }, { 0, 0.045 } }) },
-    forearm = Mesh { round(6, { { 0.034, -0.245 }, { 0.046, -0.02 }, { 0, 0.03 } }) },
-    hand = Mesh { rotation = { 0, 90, 0 },
-        round(5, { { 0, -0.35 }, { 0.043, -0.315 }, { 0.045, -0.265 }, { 0, -0.22 } }, 0.75) },
-    thighs = { trousers = thigh(0.092, 0.068), skirt = thigh(0.1, 0.135) },
-    shin = Mesh { round(6, { { 0.046, -0.39 }, { 0.064, -0.1 }, { 0.062, 0 }, { 0, 0.045 } }) },
-    shoe = Mesh { position = { 0, 0, 0.045 },
-        round(6, { { 0.06, -0.07 }, { 0.06, -0.03 }, { 0.035, 0.02 }, { 0, 0.02 } }, 2.3) },
-}
+-- For a figure seen from near by.
+anatomy.fine = body { neck = 6, skull = 10, torso = 10, pelvis = 8, limb = 6, hand = 5, thigh = 7 }
+-- The same shapes with fewer sides, for a figure that fills less of the picture: hands, shoes and face stay.
+anatomy.middle = body { neck = 4, skull = 7, torso = 7, pelvis = 6, limb = 4, hand = 4, thigh = 5 }
 
 anatomy.coarse = {
     head = Mesh { position = anatomy.skull, round(6, { { 0.045, -0.17 }, { 0.118, -0.04 }, { 0.1, 0.08 } }) },

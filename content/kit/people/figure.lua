@@ -16,18 +16,21 @@ local function skeleton(look)
     return joints
 end
 
--- { joint, mesh, slot } for the fine and the coarse level. A joint without a side stands for both.
+-- { joint, mesh, slot } for the fine, the middle and the coarse level. A joint without a side stands for both.
 local function dress(look)
-    local fine, coarse = anatomy.fine, anatomy.coarse
+    local coarse = anatomy.coarse
     local sleeve, lap = look.longSleeves and top or skin, look.dress and top or trousers
     local calf = (look.dress or look.shorts) and skin or trousers
     local cap = look.cap and { "Skull", wardrobe.cap, top }
-    return {
-        { "Head", fine.head, skin }, { "Chest", fine.torsos[look.build], top }, { "Hips", fine.pelvis, lap },
-        { "Arm", fine.arm, top }, { "Forearm", fine.forearm, sleeve }, { "Forearm", fine.hand, skin },
-        { "Thigh", look.dress and fine.thighs.skirt or fine.thighs.trousers, lap }, { "Shin", fine.shin, calf },
-        { "Foot", fine.shoe, shoes }, cap,
-    }, {
+    local function finer(level)
+        return {
+            { "Head", level.head, skin }, { "Chest", level.torsos[look.build], top }, { "Hips", level.pelvis, lap },
+            { "Arm", level.arm, top }, { "Forearm", level.forearm, sleeve }, { "Forearm", level.hand, skin },
+            { "Thigh", look.dress and level.thighs.skirt or level.thighs.trousers, lap }, { "Shin", level.shin, calf },
+            { "Foot", level.shoe, shoes }, cap,
+        }
+    end
+    return finer(anatomy.fine), finer(anatomy.middle), {
         { "Head", coarse.head, skin }, { "Chest", coarse.torso, top }, { "Arm", coarse.arm, top },
         { "Forearm", coarse.forearm, sleeve }, { "Thigh", coarse.thigh, lap }, { "Shin", coarse.shin, calf }, cap,
     }
@@ -53,17 +56,18 @@ local plain = { scale = 1, build = "plain", tempo = 1, tops = wardrobe.tops, tro
 return function(name, look)
     look = list.merge(plain, look)
     local scale, joints = look.scale, skeleton(look)
-    local fine, coarse = table.unpack(list.map({ dress(look) }, function(pieces) return renderer(pieces, joints) end))
-    joints.Figure:add(Object "Body LOD1" { fine }, Object "Body LOD2" { coarse })
+    local fine, middle, coarse =
+        table.unpack(list.map({ dress(look) }, function(pieces) return renderer(pieces, joints) end))
+    joints.Figure:add(Object "Body LOD0" { fine }, Object "Body LOD1" { middle }, Object "Body LOD2" { coarse })
 
     local function colored(slot, colors)
         return ChooseRandomMaterialForRenderer { materialsToChooseFrom = colors,
-            renderersToChooseFor = { fine, coarse }, materialIndexesInRenderers = { slot, slot } }
+            renderersToChooseFor = { fine, middle, coarse }, materialIndexesInRenderers = { slot, slot, slot } }
     end
     local object = Object(name) {
         joints.Figure,
-        LodGroup { size = 1.75, { screenHeight = 0.11, renderers = { fine } },
-            { screenHeight = 0.008, renderers = { coarse } } },
+        LodGroup { size = 1.75, { screenHeight = 0.3, renderers = { fine } },
+            { screenHeight = 0.11, renderers = { middle } }, { screenHeight = 0.008, renderers = { coarse } } },
         Animator { graph = animation.graph(scale), speed = look.tempo, culling = "OnlyWhenSeen" },
         CharacterAnimationInformation { hip = joints.Hips, leftKnee = joints.LeftShin, handObjectHolder = joints.Hand,
             fixOffset = { 0, anatomy.hipHeight * (1 - scale) + anatomy.seatDepth * scale, 0.15 * (1 - scale) } },
