@@ -191,11 +191,11 @@ TEST_F(BodyTest, ALargerCrowdTakesNoMoreDrawsAndStaysWithinItsTriangles)
             triangles += batch.kind.indexCount / 3 * batch.instanceCount;
         return std::pair(Count(queue.Opaque()), triangles);
     };
-    // The figures of one level share their draws by meshes and looks, of which there are 39 kinds in all: a larger
-    // crowd may show more of those kinds, and never more draws than there are kinds.
+    // All figures draw each mesh of a level together, whatever their colours; with the hair and what they carry that
+    // makes 39 kinds of draw. A larger crowd shows more of the kinds at once, and never more draws than there are.
     constexpr int Kinds = 39;
     const auto [draws, triangles] = draw(88);
-    EXPECT_LE(draws, Kinds);
+    EXPECT_LT(draws, 32);
     EXPECT_LT(triangles, 32000u);
     EXPECT_LE(draw(140).first, Kinds);
 }
