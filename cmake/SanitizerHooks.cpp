@@ -6,10 +6,12 @@ extern "C" int dlclose(void*)
     return 0;
 }
 
-/// The desktop's message bus library keeps a block when it finds no bus.
+/// The desktop's message bus library keeps a block when it finds no bus, and the sound library's JACK client, which it
+/// tries when it opens a device, keeps the blocks of its database where JACK has no server. Those blocks' records
+/// end in the database library, as its code keeps no frame pointers for the checker to go further.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:libdb-5.3.so\n";
 }
 
 /// Tests compare what a program prints, so the checker keeps quiet unless it finds something.
